@@ -1,0 +1,12 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Each of these becomes the target PkgConfig::<name>.
+foreach(package sdl2 egl glesv2 freetype2 harfbuzz bullet openal sndfile libcurl openssl zlib stb cpp-httplib)
+    pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})
+endforeach()
+find_library(TINYGLTF tinygltf REQUIRED)

@@ -1,0 +1,63 @@
+set(PW_BATCH_SIZE 8 CACHE STRING "How many sources of one directory are compiled as one unit")
+
+# What every target compiles with.
+add_library(common INTERFACE)
+target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT)
+target_link_libraries(common INTERFACE fmt::fmt glm::glm Threads::Threads)
+
+# Tests are not optimised: they compile several times faster, and the code under test still is.
+add_library(common-tests INTERFACE)
+target_include_directories(common-tests INTERFACE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_options(common-tests INTERFACE -O0)
+target_link_libraries(common-tests INTERFACE common GTest::gmock)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Empty.cpp CONTENT "")
+function(pw_precompile name flags)
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
+    target_link_libraries(${name} PRIVATE ${flags})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${ARGN})
+endfunction()
+pw_precompile(precompiled common)
+pw_precompile(precompiled-tests common-tests <gmock/gmock.h> <gtest/gtest.h>)
+
+# Gives a target every source below a directory, less any Main.cpp, batched by directory.
+function(pw_add_sources target directory precompiled)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${directory} ${directory}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "^Main\\.cpp$")
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER "${target}_${folder}" group)
+        if(NOT DEFINED count_${group})
+            set(count_${group} 0)
+        endif()
+        math(EXPR batch "${count_${group}} / ${PW_BATCH_SIZE}")
+        math(EXPR count_${group} "${count_${group}} + 1")
+        target_sources(${target} PRIVATE ${directory}/${source})
+        set_source_files_properties(${directory}/${source} PROPERTIES UNITY_GROUP ${group}_${batch})
+    endforeach()
+    if(NOT sources)
+        target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/Empty.cpp)
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    target_precompile_headers(${target} REUSE_FROM ${precompiled})
+endfunction()
+
+# pw_library(<name> [LAYERS <lower folders>...] [PACKAGES <third-party targets>...])
+# Every library is linked whole, because types register themselves and nothing else refers to some of them.
+function(pw_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LAYERS;PACKAGES")
+    add_library(${name}-objects STATIC)
+    pw_add_sources(${name}-objects ${CMAKE_CURRENT_SOURCE_DIR} precompiled)
+    target_link_libraries(${name}-objects PUBLIC common PRIVATE ${ARG_PACKAGES})
+    add_library(${name} INTERFACE ${CMAKE_CURRENT_LIST_FILE})
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}-objects>" ${ARG_LAYERS})
+    add_dependencies(${name} ${name}-objects)
+endfunction()
+
+# pw_program(<name> <libraries>...) builds this directory's Main.cpp.
+function(pw_program name)
+    add_executable(${name} Main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
