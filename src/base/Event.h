@@ -1,0 +1,96 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Statics.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace pw {
+
+/// The part of an event that does not depend on its arguments: an immutable list, swapped on every change.
+class HandlerList {
+public:
+    using MethodId = std::array<std::uintptr_t, 2>;
+
+    struct Handler {
+        Lifetime receiver;
+        MethodId method;
+        std::shared_ptr<const void> callback;
+    };
+
+    void Add(Handler handler);
+    void RemoveLast(Lifetime receiver, MethodId method);
+    void RemoveAll(Lifetime receiver);
+    bool HasLiving() const;
+    /// None while there is nothing to call.
+    std::shared_ptr<const std::vector<Handler>> Snapshot() const;
+
+private:
+    std::vector<Handler> Living() const;
+
+    std::shared_ptr<const std::vector<Handler>> m_handlers;
+};
+
+/// Calls its handlers in the order in which they were added. A raise walks the list that it started with. A receiver
+/// that is gone is skipped and forgotten, so there is no need to unsubscribe on destruction.
+template <class... Args>
+class Event {
+public:
+    /// The handler is a method of the receiver, or a lambda that lives as long as the receiver does. It takes all of
+    /// the arguments or none. Adding it twice calls it twice.
+    template <class Receiver, class Handler>
+    void Add(Receiver* receiver, Handler handler) {
+        const HandlerList::MethodId id = IdOf(handler);
+        m_handlers.Add({receiver->Life(), id, std::make_shared<Callback<Args...>>(receiver, std::move(handler))});
+    }
+
+    /// Removes the last match.
+    template <class Method>
+        requires std::is_member_function_pointer_v<Method>
+    void Remove(const Tracked* receiver, Method method) {
+        m_handlers.RemoveLast(receiver->Life(), IdOf(method));
+    }
+
+    void RemoveAll(const Tracked* receiver) { m_handlers.RemoveAll(receiver->Life()); }
+    bool HasHandlers() const { return m_handlers.HasLiving(); }
+
+    void Raise(Args... args) const {
+        if (const auto handlers = m_handlers.Snapshot()) {
+            for (const HandlerList::Handler& handler : *handlers) {
+                (*static_cast<const Callback<Args...>*>(handler.callback.get()))(args...);
+            }
+        }
+    }
+
+private:
+    template <class Handler>
+    static HandlerList::MethodId IdOf(const Handler& handler) {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            return std::bit_cast<HandlerList::MethodId>(handler);
+        } else {
+            return {};
+        }
+    }
+
+    HandlerList m_handlers;
+};
+
+/// An event of a static hub: `static inline StaticEvent<int> ScoreChanged;`. Its handlers last for one run.
+template <class... Args>
+class StaticEvent {
+public:
+    void Add(auto* receiver, auto handler) { m_event->Add(receiver, std::move(handler)); }
+    void Remove(const Tracked* receiver, auto method) { m_event->Remove(receiver, method); }
+    void RemoveAll(const Tracked* receiver) { m_event->RemoveAll(receiver); }
+    bool HasHandlers() { return m_event->HasHandlers(); }
+    void Raise(Args... args) { m_event->Raise(args...); }
+
+private:
+    Static<Event<Args...>> m_event;
+};
+
+} // namespace pw
