@@ -1,0 +1,1 @@
+"""What every family shares: recipes, the palette, the mesh builder and the glTF writer."""
