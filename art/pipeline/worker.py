@@ -1,7 +1,6 @@
 """Runs one family's recipes, in plain Python or inside Blender: worker.py FAMILY PATTERN REPORT."""
 import importlib
 import json
-import multiprocessing
 import re
 import sys
 from pathlib import Path
@@ -28,6 +27,7 @@ def write(index):
 def write_all():
     if 'bpy' in sys.modules:  # Blender's threads do not survive a fork
         return sum(map(write, range(len(recipes))))
+    import multiprocessing  # merely importing it makes Blender crash as it quits
     with multiprocessing.get_context('fork').Pool(PROCESSES) as pool:
         return sum(pool.imap_unordered(write, range(len(recipes))))
 
