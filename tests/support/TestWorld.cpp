@@ -8,13 +8,23 @@
 
 namespace pw {
 
-TestWorld::TestWorld() {
+TestWorld::TestWorld() : m_ownPhone(std::make_unique<FakePlatform>()), m_phone(*m_ownPhone) {
+    Launch();
+}
+
+TestWorld::TestWorld(FakePlatform& phone) : m_phone(phone) {
+    Launch();
+}
+
+void TestWorld::Launch() {
+    m_phone.Launch();
     Resources::AddFolder(Resources::PackagedFolder());
     Resources::AddFolder(m_assets.Path());
 }
 
 void TestWorld::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        m_phone.Tick();
         m_world.Tick();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "support/ErrorWatch.h"
+#include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
 namespace pw {
@@ -10,9 +11,13 @@ namespace pw {
 /// A whole world without a window, which sees the game's assets and any that the test writes.
 class TestWorld : public ErrorWatch {
 public:
+    /// On a new phone.
     TestWorld();
+    /// On a phone that the test keeps, so as to launch a second world on what the first has saved.
+    explicit TestWorld(FakePlatform& phone);
 
     World& Get() { return m_world; }
+    FakePlatform& Phone() { return m_phone; }
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);
@@ -33,6 +38,10 @@ public:
     }
 
 private:
+    void Launch();
+
+    std::unique_ptr<FakePlatform> m_ownPhone;
+    FakePlatform& m_phone;
     TempFolder m_assets;
     World m_world;
 };

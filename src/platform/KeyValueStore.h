@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace pw {
+
+/// Strings, integers and floats by key, held in memory until they are saved. Reading a key as another type than it was
+/// written gives the default.
+class KeyValueStore {
+public:
+    using Value = std::variant<std::string, int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    virtual ~KeyValueStore() = default;
+
+    bool HasKey(std::string_view key) const { return m_values.contains(key); }
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    const Values& All() const { return m_values; }
+
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Makes every change so far last. False when that failed; the next save then tries again.
+    bool Save();
+
+protected:
+    void Load(Values values);
+
+private:
+    virtual bool Write(const Values& values) = 0;
+
+    void Set(std::string_view key, Value value);
+
+    Values m_values;
+    bool m_hasChanged = false;
+};
+
+} // namespace pw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/math/Math.h"
+#include "platform/Key.h"
+
+namespace pw {
+
+/// The surface that the game is shown on, with a current OpenGL ES 3.0 context, and all that the player does to it.
+class Window {
+public:
+    /// The part of the surface that the game fills, in pixels from the bottom left. The rest is bars.
+    struct Viewport {
+        glm::ivec2 origin{0};
+        glm::ivec2 size{1};
+    };
+
+    /// Positions are pixels from the viewport's bottom left.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void OnPointerDown(Vec2 position) = 0;
+        virtual void OnPointerMove(Vec2 position) = 0;
+        virtual void OnPointerUp(Vec2 position) = 0;
+        virtual void OnScroll(float notches) = 0;
+        virtual void OnKey(Key key, bool down) = 0;
+        virtual void OnPause(bool paused) = 0;
+        virtual void OnFocus(bool focused) = 0;
+        virtual void OnLowMemory() = 0;
+        virtual void OnClose() = 0;
+    };
+
+    virtual ~Window() = default;
+
+    virtual void PollEvents(Listener& listener) = 0;
+    virtual Viewport GetViewport() const = 0;
+    /// Shows what has been drawn.
+    virtual void Present() = 0;
+};
+
+} // namespace pw

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Deployment.h"
+#include "platform/MessageRelay.h"
+#include "platform/Platform.h"
+#include "platform/SimulatedClock.h"
+#include "support/FakeServices.h"
+#include "support/TempFolder.h"
+
+#include <optional>
+
+namespace pw {
+
+/// A phone for tests. It outlives the worlds that run on it, so what one run saves is there for the next.
+class FakePlatform {
+public:
+    /// Tuesday 14 November 2023, 22:13:20 UTC.
+    static constexpr std::int64_t START_TIME = 1'700'000'000'000;
+
+    /// Begins a run: drops what the stores have not saved, and installs itself. Call it before each new world.
+    void Launch();
+    /// What the application does ahead of each tick of the world.
+    void Tick();
+    /// From the next launch on, calls go to this client and not to `http`.
+    void UseHttpClient(HttpClient& client) { m_httpClient = &client; }
+
+    Deployment deployment;
+    TempFolder dataFolder;
+    SimulatedClock clock{START_TIME};
+    FakeStore preferences;
+    FakeStore protectedStore;
+    FakeHttpClient http;
+    FakeReachability reachability;
+    FakeDevice device;
+    MessageRelay relay;
+    FakeUrlOpener urlOpener;
+    FakeVibrator vibrator;
+    FakeNotifications notifications;
+    FakeAttribution attribution;
+    FakeCrashReporter crashReporter;
+    FakeUsageReports usageReports;
+    FakeSocialNetwork socialNetwork;
+
+private:
+    HttpClient* m_httpClient = &http;
+    std::optional<Platform> m_platform;
+};
+
+} // namespace pw
