@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/NodeClip.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -11,12 +12,16 @@ class Template : public Asset {
 public:
     static std::shared_ptr<Asset> Import(const std::string& path);
 
-    explicit Template(std::unique_ptr<SceneObject> root) : m_root(std::move(root)) {}
+    explicit Template(std::unique_ptr<SceneObject> root, std::vector<NodeClip> clips = {})
+        : m_root(std::move(root)), m_clips(std::move(clips)) {}
 
     const SceneObject& Root() const { return *m_root; }
+    /// The animations that came with a model.
+    std::span<const NodeClip> Clips() const { return m_clips; }
 
 private:
     std::unique_ptr<SceneObject> m_root;
+    std::vector<NodeClip> m_clips;
 };
 
 /// A detached copy of a tree with its authored fields. References within the tree lead to their copies.
