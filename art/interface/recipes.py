@@ -1,0 +1,40 @@
+"""The interface kit: every sprite, drawn as SVG, by folder of assets/Sprites."""
+
+import json
+
+from common.recipe import Recipe
+from interface import brand, hud, menu_icons, particles, reward_icons, themes, tool_icons, verdict_icons, widgets
+from interface.paint import shadowed
+from interface.sprite import Sprite
+
+
+def icons():
+    table = tool_icons.ICONS | reward_icons.ICONS | verdict_icons.ICONS | menu_icons.ICONS
+    # Tools also fill the unlock pop-up, so they carry more pixels.
+    return [
+        Sprite(name, 152, 152, shadowed(5, draw()), scale=2.5 if name in tool_icons.ICONS else 1.5)
+        for name, draw in table.items()
+    ]
+
+
+FOLDERS = {
+    "Widgets": widgets.sprites,
+    "Icons": icons,
+    "Hud": hud.sprites,
+    "Themes": themes.sprites,
+    "Particles": particles.sprites,
+    "Brand": brand.sprites,
+}
+
+
+def settings(sprites):
+    entries = ",\n".join(f'    "{sprite.name}": {json.dumps(sprite.settings())}' for sprite in sprites)
+    return f"{{\n{entries}\n}}\n"
+
+
+def recipes():
+    for folder, make in FOLDERS.items():
+        sprites = make()
+        for sprite in sprites:
+            yield Recipe(f"Sprites/{folder}/{sprite.name}.png", Sprite.png, sprite)
+        yield Recipe(f"Sprites/{folder}/sprites.json", settings, sprites)
