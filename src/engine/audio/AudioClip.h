@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/resources/Asset.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace pw {
+
+/// An Ogg Vorbis sound, mono or stereo. Loading reads only its length; it is decoded when it is first heard.
+class AudioClip : public Asset {
+public:
+    static std::shared_ptr<Asset> Import(const std::string& path);
+
+    /// In seconds.
+    float GetLength() const { return static_cast<float>(m_frameCount) / static_cast<float>(m_sampleRate); }
+    int GetSampleRate() const { return m_sampleRate; }
+    int GetChannelCount() const { return m_channelCount; }
+
+    /// The channels are interleaved. A damaged file is logged as an error, and gives no samples.
+    std::vector<std::int16_t> Decode() const;
+
+private:
+    std::filesystem::path m_file;
+    std::int64_t m_frameCount = 0;
+    int m_sampleRate = 1;
+    int m_channelCount = 1;
+};
+
+} // namespace pw

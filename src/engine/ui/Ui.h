@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "base/math/Math.h"
+
+#include <vector>
+
+namespace pw {
+
+class SceneObject;
+
+/// Questions about everything that is on the canvases. Positions are pixels from the bottom left.
+class Ui {
+public:
+    /// Lays out at once what would otherwise wait for the end of the frame.
+    static void UpdateLayout();
+
+    /// The object that a press here would reach first, or none.
+    static Ref<SceneObject> HitTest(Vec2 pixel);
+    /// All that could take a press here, the foremost first.
+    static std::vector<Ref<SceneObject>> HitTestAll(Vec2 pixel);
+    /// The control that the latest press went down on; none when it went down anywhere else.
+    static Ref<SceneObject> Selected();
+
+    /// The objects that have some area on the screen and are not faded out, from the back to the front.
+    static std::vector<Ref<SceneObject>> Showing();
+    /// Whether a press at the object's centre would reach it, and be answered.
+    static bool CanPress(SceneObject& object);
+};
+
+} // namespace pw

@@ -1,0 +1,19 @@
+#include "engine/ui/graphics/Text.h"
+
+#include "engine/fields/Fields.h"
+#include "engine/ui/RectTransform.h"
+
+namespace pw {
+
+PW_REGISTER(Text);
+
+void Text::Describe(Fields<Text>& fields) {
+    fields.Inherit<Graphic>();
+    fields.Inherit<TextBase>();
+}
+
+bool Text::Overflows() {
+    return Place(RectTransform::Of(Object()).GetRect()).overflows;
+}
+
+} // namespace pw

@@ -1,0 +1,17 @@
+#include "engine/ui/layout/LayoutGroup.h"
+
+#include "engine/fields/Fields.h"
+
+namespace pw {
+
+void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
+    fields.Add("padding", &LayoutGroup::m_padding);
+    fields.Add("align", &LayoutGroup::m_alignment);
+}
+
+Rect LayoutGroup::Aligned(const Rect& area, Vec2 size) const {
+    const Vec2 min = area.min + (area.Size() - size) * ToShares(m_alignment);
+    return {min, min + size};
+}
+
+} // namespace pw
