@@ -40,7 +40,6 @@ TEST(Strings, HandleEmptyPiecesAndWideCharacters) {
     EXPECT_EQ(Strings::ToUpper("café_z"), "CAFé_Z");
     EXPECT_EQ(Strings::ToAscii("é€🚓!"), "????"
                                          "!");
-    EXPECT_EQ(Strings::ToNumber<int>("12x"), std::nullopt);
 }
 
 } // namespace pw

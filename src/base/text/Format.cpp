@@ -1,6 +1,6 @@
 #include "base/text/Format.h"
 
-#include "base/text/Strings.h"
+#include "base/ParseNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ struct NumberPicture {
 };
 
 std::optional<NumberPicture> ReadLetterPattern(std::string_view pattern) {
-    const std::optional<std::size_t> count = Strings::ToNumber<std::uint8_t>(pattern.substr(1));
+    const std::optional<std::size_t> count = ParseNumber<std::uint8_t>(pattern.substr(1));
     if (!count && pattern.size() > 1) {
         return std::nullopt;
     }
@@ -76,7 +76,7 @@ std::string Paint(long double number, const NumberPicture& picture) {
 
 std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<const FormatArgument> arguments) {
     const std::string_view indexText = inside.substr(0, inside.find(':'));
-    const std::optional<std::size_t> index = Strings::ToNumber<std::size_t>(indexText);
+    const std::optional<std::size_t> index = ParseNumber<std::size_t>(indexText);
     if (!index || *index >= arguments.size()) {
         return std::nullopt;
     }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/math/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace pw {
+
+/// How to launch the game.
+struct LaunchOptions {
+    /// Empty for the player's own.
+    std::filesystem::path dataFolder;
+    /// Overrides the packaged deployment settings.
+    std::filesystem::path configFile;
+    std::optional<glm::ivec2> size;
+    /// With none, every run differs.
+    std::optional<std::uint64_t> seed;
+    /// No window and no sound, on a clock that moves with the ticks and waits for HTTP calls.
+    bool isSimulated = false;
+    std::string firstScene = "Boot";
+};
+
+} // namespace pw

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "desktop/network/CurlClient.h"
+#include "desktop/network/NetworkWatch.h"
+#include "desktop/storage/DataFolder.h"
+#include "desktop/storage/LogFile.h"
+#include "desktop/storage/StoreFile.h"
+#include "desktop/system/LinuxDevice.h"
+#include "desktop/system/LoggedServices.h"
+#include "desktop/system/XdgUrlOpener.h"
+#include "platform/Clock.h"
+#include "platform/Deployment.h"
+#include "platform/MessageRelay.h"
+#include "platform/Platform.h"
+
+namespace pw {
+
+/// Owns the Linux form of every service but the window, for one run on one data folder.
+class DesktopPlatform {
+public:
+    /// Throws when another copy of the game has the folder.
+    DesktopPlatform(const std::filesystem::path& dataFolder, Deployment deployment, Clock& clock);
+
+    Platform& Services() { return m_services; }
+    CurlClient& Http() { return m_http; }
+    NetworkWatch& Network() { return m_network; }
+    LinuxDevice& Computer() { return m_device; }
+    XdgUrlOpener& Links() { return m_urlOpener; }
+    void SaveStores();
+
+private:
+    Deployment m_deployment;
+    DataFolder m_folder;
+    LogFile m_log;
+    StoreFile m_preferences;
+    StoreFile m_protectedStore;
+    CurlClient m_http;
+    NetworkWatch m_network;
+    LinuxDevice m_device;
+    MessageRelay m_relay;
+    XdgUrlOpener m_urlOpener;
+    LoggedVibrator m_vibrator;
+    LoggedNotifications m_notifications;
+    LoggedAttribution m_attribution;
+    LoggedCrashReporter m_crashReporter;
+    LoggedUsageReports m_usageReports;
+    LoggedSocialNetwork m_socialNetwork;
+    Platform m_services;
+};
+
+} // namespace pw

@@ -1,0 +1,78 @@
+#include "desktop/storage/StoreFile.h"
+
+#include "base/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pw {
+namespace {
+
+std::optional<KeyValueStore::Values> ParseStore(const std::string& text) {
+    const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+    if (!object.is_object()) {
+        return std::nullopt;
+    }
+    KeyValueStore::Values values;
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number_float()) {
+            values[key] = value.get<float>();
+        } else if (value.is_number() && value.get<double>() == value.get<int>()) {
+            values[key] = value.get<int>();
+        } else if (!value.is_null()) { // null is how a float that was not finite has been written
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+void MoveAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path.native() + ".damaged";
+    for (int number = 2; Files::Exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", path.native(), number);
+    }
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    Log::Warning("{} is damaged; {}", path.native(), error ? error.message() : "it is kept as " + aside.native());
+}
+
+std::optional<KeyValueStore::Values> ReadStore(const std::filesystem::path& path) {
+    if (!Files::Exists(path)) {
+        return std::nullopt;
+    }
+    auto values = ParseStore(Files::Read(path).value_or(""));
+    if (!values) {
+        MoveAside(path);
+    }
+    return values;
+}
+
+} // namespace
+
+StoreFile::StoreFile(std::filesystem::path path, Files::WriteOptions options)
+    : m_path(std::move(path)), m_options(std::move(options)) {
+    m_options.previous = m_path.native() + ".previous";
+    for (const std::filesystem::path& candidate : {m_path, m_options.previous}) {
+        if (auto values = ReadStore(candidate)) {
+            Load(std::move(*values));
+            break;
+        }
+    }
+}
+
+bool StoreFile::Write(const Values& values) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& entry : values) {
+        std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
+    }
+    const std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    const std::error_code error = Files::Write(m_path, text, m_options);
+    if (error && !m_isFailing) {
+        Log::Warning("cannot save {}: {}", m_path.native(), error.message());
+    }
+    m_isFailing = static_cast<bool>(error);
+    return !error;
+}
+
+} // namespace pw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/services/UrlOpener.h"
+
+#include <utility>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace pw {
+
+/// Opens http, https, mailto and market links with xdg-open, which gets the link as its one argument and no shell.
+class XdgUrlOpener final : public UrlOpener {
+public:
+    void Open(std::string_view url) override;
+
+    /// Whether a link has been opened since the last call; on a phone the game would have been in the background.
+    bool TakeDeparture() { return std::exchange(m_hasDeparted, false); }
+
+private:
+    std::vector<pid_t> m_children;
+    bool m_hasDeparted = false;
+};
+
+} // namespace pw

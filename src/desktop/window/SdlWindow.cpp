@@ -1,0 +1,210 @@
+#include "desktop/window/SdlWindow.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include <SDL.h>
+
+namespace pw {
+namespace {
+
+constexpr float NARROWEST = 9.0f / 21;
+constexpr float WIDEST = 3.0f / 4;
+constexpr glm::ivec2 SMALLEST_WINDOW{135, 240};
+constexpr glm::ivec2 USUAL_WINDOW{540, 960};
+constexpr std::int64_t MOUSE = std::numeric_limits<std::int64_t>::min();
+
+[[noreturn]] void FailToOpen() {
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+glm::ivec2 SizeToSuitScreen() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
+        return USUAL_WINDOW;
+    }
+    const int unit = std::max(screen.h * 9 / 10, SMALLEST_WINDOW.y) / 16;
+    return {unit * 9, unit * 16};
+}
+
+SDL_Window* OpenWindow(glm::ivec2 size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* window = SDL_CreateWindow("Pathwarden", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        FailToOpen();
+    }
+    SDL_SetWindowMinimumSize(window, std::min(size.x, SMALLEST_WINDOW.x), std::min(size.y, SMALLEST_WINDOW.y));
+    return window;
+}
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_LEFT: return Key::LEFT;
+    case SDLK_RIGHT: return Key::RIGHT;
+    case SDLK_UP: return Key::UP;
+    case SDLK_DOWN: return Key::DOWN;
+    case SDLK_AC_BACK: return Key::ESCAPE;
+    default: return code > 0 && code <= SDLK_DELETE ? std::optional(static_cast<Key>(code)) : std::nullopt;
+    }
+}
+
+} // namespace
+
+SdlWindow::Video::Video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Pathwarden");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        FailToOpen();
+    }
+}
+
+SdlWindow::Video::~Video() {
+    SDL_Quit();
+}
+
+SdlWindow::SdlWindow(std::optional<glm::ivec2> size)
+    : m_window(OpenWindow(size ? *size : SizeToSuitScreen()), SDL_DestroyWindow),
+      m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
+    if (!m_context) {
+        FailToOpen();
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() = default;
+
+Window::Viewport SdlWindow::Fit(glm::ivec2 surface) {
+    const Vec2 full = glm::max(surface, 1);
+    const glm::ivec2 size = glm::round(Vec2(std::min(full.x, full.y * WIDEST), std::min(full.y, full.x / NARROWEST)));
+    return {(glm::ivec2(full) - size) / 2, size};
+}
+
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+float SdlWindow::Dpi() const {
+    float dpi = 0;
+    return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window.get()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+}
+
+void SdlWindow::PollEvents(Listener& listener) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        Dispatch(event, listener);
+    }
+}
+
+void SdlWindow::Dispatch(const SDL_Event& event, Listener& listener) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: DispatchMouse(event, listener); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: DispatchFinger(event, listener); break;
+    case SDL_MOUSEWHEEL: listener.OnScroll(event.wheel.preciseY); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const auto key = ToKey(event.key.keysym.sym); key && event.key.repeat == 0) {
+            listener.OnKey(*key, event.type == SDL_KEYDOWN);
+        }
+        break;
+    case SDL_WINDOWEVENT: DispatchWindowChange(event.window.event, listener); break;
+    case SDL_APP_LOWMEMORY: listener.OnLowMemory(); break;
+    case SDL_QUIT: listener.OnClose(); break;
+    default: break;
+    }
+}
+
+/// SDL echoes every touch as a mouse event, and can do the reverse; the echoes are dropped.
+void SdlWindow::DispatchMouse(const SDL_Event& event, Listener& listener) {
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+    const auto position = [&](const auto& mouse) { return ToViewport((Vec2(mouse.x, mouse.y) + 0.5f) / Vec2(size)); };
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            Move(MOUSE, position(event.motion), listener);
+        }
+    } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        (this->*(event.type == SDL_MOUSEBUTTONDOWN ? &SdlWindow::Press : &SdlWindow::Release))(
+            MOUSE, position(event.button), listener);
+    }
+}
+
+void SdlWindow::DispatchFinger(const SDL_Event& event, Listener& listener) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
+    const bool isTouchpad =
+        device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    if (finger.touchId == SDL_MOUSE_TOUCHID || isTouchpad) {
+        return;
+    }
+    const Vec2 position = ToViewport({finger.x, finger.y});
+    if (event.type == SDL_FINGERDOWN) {
+        Press(finger.fingerId, position, listener);
+    } else if (event.type == SDL_FINGERUP) {
+        Release(finger.fingerId, position, listener);
+    } else {
+        Move(finger.fingerId, position, listener);
+    }
+}
+
+void SdlWindow::DispatchWindowChange(int change, Listener& listener) {
+    switch (change) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: listener.OnPause(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: listener.OnPause(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: listener.OnFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // The release may go to another window, and the pedal must not stay down.
+        Release(m_holder.value_or(MOUSE), m_pointer, listener);
+        listener.OnFocus(false);
+        break;
+    default: break;
+    }
+}
+
+void SdlWindow::Press(std::int64_t source, Vec2 position, Listener& listener) {
+    if (!m_holder) {
+        m_holder = source;
+        listener.OnPointerDown(m_pointer = position);
+    }
+}
+
+void SdlWindow::Move(std::int64_t source, Vec2 position, Listener& listener) {
+    if (m_holder.value_or(MOUSE) == source) {
+        listener.OnPointerMove(m_pointer = position);
+    }
+}
+
+void SdlWindow::Release(std::int64_t source, Vec2 position, Listener& listener) {
+    if (m_holder == source) {
+        m_holder.reset();
+        listener.OnPointerUp(m_pointer = position);
+    }
+}
+
+glm::ivec2 SdlWindow::SurfaceSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(m_window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 SdlWindow::ToViewport(Vec2 fraction) const {
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(SurfaceSize()) - Vec2(GetViewport().origin);
+}
+
+} // namespace pw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Window.h"
+
+#include <memory>
+#include <optional>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace pw {
+
+/// A resizable portrait window. The mouse and the first finger down feed the one pointer.
+class SdlWindow final : public Window {
+public:
+    /// With no size, as tall as suits the screen. Throws when there is no display or no OpenGL ES 3.0.
+    explicit SdlWindow(std::optional<glm::ivec2> size);
+    ~SdlWindow() override;
+
+    /// The largest centred part of a surface whose shape is between 9:21 and 3:4.
+    static Viewport Fit(glm::ivec2 surface);
+
+    void PollEvents(Listener& listener) override;
+    Viewport GetViewport() const override { return Fit(SurfaceSize()); }
+    void Present() override;
+    /// 0 when unknown.
+    float Dpi() const;
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void Dispatch(const SDL_Event& event, Listener& listener);
+    void DispatchMouse(const SDL_Event& event, Listener& listener);
+    void DispatchFinger(const SDL_Event& event, Listener& listener);
+    void DispatchWindowChange(int change, Listener& listener);
+    void Press(std::int64_t source, Vec2 position, Listener& listener);
+    void Move(std::int64_t source, Vec2 position, Listener& listener);
+    void Release(std::int64_t source, Vec2 position, Listener& listener);
+
+    glm::ivec2 SurfaceSize() const;
+    /// From a fraction of the window, measured from its top left.
+    Vec2 ToViewport(Vec2 fraction) const;
+
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+    /// The mouse or finger that holds the pointer down.
+    std::optional<std::int64_t> m_holder;
+    Vec2 m_pointer{0};
+};
+
+} // namespace pw
