@@ -93,4 +93,19 @@ private:
     Static<Event<Args...>> m_event;
 };
 
+/// A name of its own for raising one static event.
+template <class... Args>
+struct Raiser {
+    void operator()(Args... args) const { event.Raise(args...); }
+
+    StaticEvent<Args...>& event;
+};
+
+/// Declares an event of a hub together with its raiser: `PW_EVENT(ScoreChanged, SendScoreChanged, int);`.
+#define PW_EVENT(Name, Send, ...)                                                                                      \
+    static inline StaticEvent<__VA_ARGS__> Name;                                                                       \
+    static constexpr Raiser<__VA_ARGS__> Send {                                                                        \
+        Name                                                                                                           \
+    }
+
 } // namespace pw

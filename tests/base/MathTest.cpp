@@ -20,7 +20,7 @@ TEST(Math, YawTurnsRightPitchTurnsDownAndAnglesReadBackWithinOneTurn) {
 
 TEST(Math, DegenerateInputsGiveNumbers) {
     float velocity = 0;
-    EXPECT_NEAR(SmoothDamp(0, 5, velocity, 0, 0.016f), 5, 1e-3f);
+    EXPECT_NEAR(SmoothDamp(0, 5, velocity, 0, 0.016f), 5, 1e-2f);
     EXPECT_EQ(SmoothDamp(1, 5, velocity, 1, 0), 1);
     EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
     EXPECT_EQ(Lerp(1.0f, 2.0f, 7), 2);

@@ -17,7 +17,8 @@ V Spring(V current, V target, V& velocity, float smoothTime, float deltaTime) {
         return current;
     }
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
+    const float x = stiffness * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x); // close to exp(-x)
     const V offset = current - target;
     const V push = (velocity + stiffness * offset) * deltaTime;
     const V next = (offset + push) * decay;
@@ -86,8 +87,9 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance) {
     return StepTowards(current, target, maxDistance);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Spring(current, target, velocity, smoothTime, deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+    const float reach = maxSpeed * std::max(smoothTime, 1e-4f);
+    return Spring(current, Clamp(target, current - reach, current + reach), velocity, smoothTime, deltaTime);
 }
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {

@@ -68,7 +68,8 @@ Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistance);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 
 /// A critically damped spring that never overshoots; velocity carries its state from call to call.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = INFINITY);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 
 /// A vector too short to have a direction gives zero.
