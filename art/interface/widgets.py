@@ -117,7 +117,7 @@ def bubble():
 
 
 def bubble_tail():
-    """Points up. Its lowest 24 units lie over the bubble and hide the outline there."""
+    """Points up. Its foot lies over the bubble and hides the outline there."""
     sides = "M-34 34Q-24 -4 -40 -44Q22 -24 40 34"
     return inside(box(-60, -60, 120, 96, 0), line(sides, INK, 2 * EDGE)) + flat(sides + "V56H-34z", WHITE)
 
