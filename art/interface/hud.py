@@ -8,7 +8,7 @@ from interface.tints import FACE, INK, LIGHT, SHADE, WHITE
 from interface.tool_icons import steering_wheel
 
 SUNLIGHT = "#fff6c4"
-GAUGE_ZONES = (("blue", -90, -54), ("blue", 54, 90), ("green", -54, -18), ("green", 18, 54), ("amber", -18, 18))
+GAUGE_ZONES = (("blue", -70, -42), ("blue", 42, 70), ("green", -42, -14), ("green", 14, 42), ("amber", -14, 14))
 
 
 def pedal(edge=6):
