@@ -8,7 +8,10 @@ PALETTE = dict(
     brick='e0694a', wood='a06a44', glass='1d3a6b', glint='7cc4f2', lamp='ffd684',
     asphalt='727994', line='fff8ea', setts='c9b3a8', kerb='fbf1df', paving='f7dcb0', concrete='ddd8dc',
     grass='8cc751', pine='1f7a5c', straw='f5c84e', soil='a8703f', barn='d2402f', water='38b6e8',
-    sand='f7cb85', clay='e58a52', rust='bf5436', cactus='4aa860', snow='f6faff', ice='a9d8f5', slate='6f7ba6')
+    sand='f7cb85', clay='e58a52', rust='bf5436', cactus='4aa860', snow='f6faff', ice='a9d8f5', slate='6f7ba6',
+    porcelain='f7c9a8', peach='f2b48c', honey='e3a56f', umber='a5673f', cocoa='8d5636', gum='4d1424', tongue='ee6a72',
+    espresso='3d2622', chestnut='6e3a22', ginger='cf6428', blond='e3b04b', silver='cfcbe0', charcoal='3d4058',
+    berry='b52c50', wine='7d2b33', plum='66409a', denim='3c62a3', deep='1f5563', moss='3c9457')
 SHADE_TINT = '5a5088'  # shadows lean towards violet, never grey
 
 

@@ -1,0 +1,41 @@
+"""The portraits on the drivers' cards. Everyone wears the same polite face, whatever their record."""
+from mathutils import Matrix, Vector
+
+from common import studio
+from common.mesh import Mesh, Vertex
+from common.model import Model
+from common.raster import Camera
+from people.baking import from_game, to_game
+from people.expressions import CONTENT
+from people.figure import body_mesh
+from people.pose import Stance
+from people.rig import BONES
+from people.standing import STANDING
+
+SIZE, SUN = (256, 256), (.4, .55, .75)
+CAMERA = Camera((0, 1.38, 3), (0, 1.285, 0), 18.4)
+SITTING = STANDING.but(head=(0, 3, 7), face=CONTENT.but(gaze=(-5, 0), corners=((.082, -.118, .001), (.068, -.13, .001))))
+
+
+def posed(mesh, pose):
+    """A still copy of a skinned mesh."""
+    stance, still, moved = Stance(pose), Mesh(), {}
+    matrices = [stance.matrix(bone) @ Matrix.Translation(-place) for bone, (_, place) in BONES.items()]
+
+    def move(vertex):
+        if vertex not in moved:
+            influences = [(matrices[joint], weight) for joint, weight in zip(vertex.joints, vertex.weights)]
+            position = sum((matrix @ from_game(vertex.position) * weight for matrix, weight in influences), Vector())
+            normal = sum((matrix.to_3x3() @ from_game(vertex.normal) * weight for matrix, weight in influences), Vector())
+            moved[vertex] = Vertex(to_game(position), to_game(normal.normalized()), vertex.colour)
+        return moved[vertex]
+
+    for material, triangles in mesh.triangles.items():
+        still.triangles[material] = [tuple(map(move, triangle)) for triangle in triangles]
+    return still
+
+
+def mugshot(person):
+    model = Model()
+    model.add('Sitter', posed(body_mesh(person), SITTING))
+    return studio.png(studio.photograph(model, CAMERA, SIZE, SUN))

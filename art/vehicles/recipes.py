@@ -1,0 +1,24 @@
+from common.recipe import Recipe
+from vehicles import patrol, shop, traffic
+from vehicles.light_bars import LIGHT_BARS, light_bar
+from vehicles.paints import PATROL_PAINTS
+
+# The patrol car's 5,000 triangles are shared between its parts.
+BODY_BUDGET, LIGHT_BAR_BUDGET, WHEELS_BUDGET = 3300, 600, 1100
+
+
+def recipes():
+    for name, car in traffic.TRAFFIC.items():
+        yield Recipe(f'Models/Vehicles/{name}.glb', traffic.road_model, *car, triangles=2500)
+        yield Recipe(f'Models/Vehicles/{name}CloseUp.glb', traffic.close_up, *car, triangles=15000)
+    for name, body in patrol.BODIES.items():
+        yield Recipe(f'Models/Patrol/Body{name}.glb', patrol.body, *body, triangles=BODY_BUDGET)
+        yield Recipe(f'Sprites/Shop/Body{name}.png', shop.car_picture, name)
+    for name, bar in LIGHT_BARS.items():
+        yield Recipe(f'Models/Patrol/Lights{name}.glb', light_bar, bar, triangles=LIGHT_BAR_BUDGET)
+        yield Recipe(f'Sprites/Shop/Lights{name}.png', shop.light_bar_picture, bar)
+    for name, add_wheel in patrol.WHEELS.items():
+        yield Recipe(f'Models/Patrol/Wheels{name}.glb', patrol.wheel_set, add_wheel, triangles=WHEELS_BUDGET)
+        yield Recipe(f'Sprites/Shop/Wheels{name}.png', shop.wheel_picture, add_wheel)
+    for name, paint in PATROL_PAINTS.items():
+        yield Recipe(f'Sprites/Shop/Paint{name}.png', shop.car_picture, 'Cruiser', paint)
