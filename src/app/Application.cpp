@@ -33,6 +33,14 @@ Deployment ReadDeployment(const LaunchOptions& options) {
     return deployment;
 }
 
+void LoadFirstScene(const std::string& name) {
+    if (!Scenes::Exists(name)) {
+        throw std::runtime_error(
+            fmt::format("{}/Scenes/{}.json is missing", Resources::PackagedFolder().native(), name));
+    }
+    Scenes::Load(name);
+}
+
 } // namespace
 
 Application::Application(const LaunchOptions& options)
@@ -49,11 +57,9 @@ Application::Application(const LaunchOptions& options)
     if (options.size) {
         Display::Resize(*options.size);
     }
-    if (!Scenes::Exists(options.firstScene)) {
-        throw std::runtime_error(
-            fmt::format("{}/Scenes/{}.json is missing", Resources::PackagedFolder().native(), options.firstScene));
+    if (!options.firstScene.empty()) {
+        LoadFirstScene(options.firstScene);
     }
-    Scenes::Load(options.firstScene);
 }
 
 Application::~Application() {

@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     /// No window and no sound, on a clock that moves with the ticks and waits for HTTP calls.
     bool isSimulated = false;
+    /// Empty for none.
     std::string firstScene = "Boot";
 };
 

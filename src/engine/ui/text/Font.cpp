@@ -1,5 +1,6 @@
 #include "engine/ui/text/Font.h"
 
+#include "engine/resources/Resources.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -107,7 +108,8 @@ Font::Font(const std::filesystem::path& file) : m_face(std::make_unique<Face>())
 Font::~Font() = default;
 
 const Font& Font::Default() {
-    static const Font s_font(PW_FONT_FILE);
+    // An installation carries its own copy.
+    static const Font s_font(Resources::Locate("Fonts/Default", ".otf").value_or(PW_FONT_FILE).native());
     return s_font;
 }
 

@@ -1,0 +1,66 @@
+# The front door to the project. Every target installs the packages that it lacks; CMake does the building.
+
+PREFIX ?= /usr/local
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BIN := build/$(PRESET)/bin
+NEED := tools/scripts/install-packages
+BUILD := cmake --build --preset $(PRESET) --parallel $(JOBS)
+
+.PHONY: help play build test sanitize threads bench lint format art install clean configure
+.NOTPARALLEL:
+
+help: ## List these targets
+	@awk -F ':.*## ' '/^[a-z]+:.*## / { printf "make %-9s %s\n", $$1, $$2 }' Makefile
+
+play: configure ## Build the game and play it (ARGS="--size 540x960")
+	@$(NEED) play
+	$(BUILD) --target pathwarden
+	$(BIN)/pathwarden $(ARGS)
+
+build: configure ## Build the game, the tools, the tests and the benchmarks
+	$(BUILD)
+
+test: build ## Run the tests (ARGS="-L backend" for one folder's)
+	ctest --preset $(PRESET) --parallel $(JOBS) $(ARGS)
+
+sanitize: ## Run the tests under AddressSanitizer and UBSan
+	@$(NEED) build sanitize
+	$(MAKE) test PRESET=sanitize
+
+threads: ## Run the network tests under ThreadSanitizer
+	@$(NEED) build sanitize
+	$(MAKE) configure PRESET=threads
+	cmake --build --preset threads --parallel $(JOBS) --target backend-tests
+	build/threads/bin/backend-tests --gtest_brief=1
+
+bench: configure ## Run the benchmarks (ARGS=--benchmark_filter=Routine)
+	$(BUILD) --target pathwarden-bench
+	$(BIN)/pathwarden-bench $(ARGS)
+
+SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
+
+lint: configure ## Check the formatting, the folder order and clang-tidy
+	@$(NEED) lint
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+	tools/scripts/check-layers
+	tools/scripts/tidy --build build/$(PRESET)
+
+format: ## Format the sources
+	@$(NEED) lint
+	@clang-format-19 -i $(SOURCES)
+
+art: ## Make the models, sprites and sounds again from their sources (ARGS=vehicles)
+	@$(NEED) art
+	art/build.py $(ARGS)
+
+install: configure ## Install the game under PREFIX, inside DESTDIR if that is set
+	$(BUILD) --target pathwarden
+	DESTDIR="$(DESTDIR)" cmake --install build/$(PRESET) --prefix "$(PREFIX)" --strip
+
+clean: ## Remove all that was built
+	rm -rf build
+
+configure:
+	@$(NEED) build
+	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)

@@ -1,0 +1,88 @@
+#include "app/Application.h"
+#include "app/FramePacer.h"
+#include "engine/scene/Component.h"
+#include "support/ErrorWatch.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace pw {
+namespace {
+
+/// Writes what it is told into the preferences, and never saves them.
+class LifecycleScribe : public Component {
+    static void Note(const std::string& what) {
+        KeyValueStore& preferences = Platform::Get().preferences;
+        preferences.SetString("notes", preferences.GetString("notes") + what + ' ');
+    }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
+};
+
+} // namespace
+
+struct ApplicationTest : testing::Test, ErrorWatch {
+    Application& Launch() {
+        game.reset();
+        game.emplace(options);
+        SceneObject::Create("Scribe")->AddComponent<LifecycleScribe>();
+        return *game;
+    }
+    std::string NotesAtNextLaunch() { return Launch().Desktop().Services().preferences.GetString("notes"); }
+
+    TempFolder folder;
+    LaunchOptions options{.dataFolder = folder.Path(), .isSimulated = true, .firstScene = ""};
+    std::optional<Application> game;
+};
+
+TEST_F(ApplicationTest, QuitsWithAPauseAndLaunchesAgainOnWhatWasSaved) {
+    Launch().SetPaused(false);
+    game->SetPaused(true);
+    game->SetPaused(true);
+    game->SetPaused(false);
+    EXPECT_EQ(NotesAtNextLaunch(), "pause resume pause quit ");
+}
+
+TEST_F(ApplicationTest, TheSimulatedClockMovesWithTheTicks) {
+    const std::int64_t start = Launch().Calendar().EpochMilliseconds();
+    for (int tick = 0; tick < 90; ++tick) {
+        game->Tick();
+    }
+    EXPECT_EQ(Platform::Get().clock.EpochMilliseconds(), start + 1500);
+    game->SetPaused(true);
+    game->Tick();
+    EXPECT_EQ(Time::Frame(), 90);
+}
+
+TEST_F(ApplicationTest, ASignalEndsTheLoopAsAClosedWindowDoes) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    options.isSimulated = false;
+    options.size = {90, 160};
+    Launch();
+    std::raise(SIGTERM);
+    game->Run();
+    EXPECT_EQ(NotesAtNextLaunch(), "pause quit ");
+    EXPECT_FALSE(game->ShouldQuit());
+}
+
+TEST(FramePacer, RunsSixtyTicksASecondOnAnyDisplay) {
+    for (const int rate : {24, 59, 60, 144, 1000}) {
+        FramePacer pacer;
+        int ticks = 0;
+        for (int picture = 0; picture < rate * 10; ++picture) {
+            ticks += pacer.Advance(FramePacer::Duration(1.0 / rate));
+        }
+        EXPECT_NEAR(ticks, 600, 1) << rate;
+    }
+}
+
+TEST(FramePacer, SmoothsJitterAndForgetsALongStall) {
+    FramePacer pacer;
+    for (const double ticks : {0.8, 1.2, 1.3, 0.7, 0.9, 1.1}) {
+        EXPECT_EQ(pacer.Advance(ticks * FramePacer::TICK), 1);
+    }
+    EXPECT_EQ(pacer.Advance(std::chrono::hours(1)), FramePacer::MAX_TICKS_PER_PICTURE);
+    EXPECT_EQ(pacer.Advance(FramePacer::TICK), 1);
+}
+
+} // namespace pw
