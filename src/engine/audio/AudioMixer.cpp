@@ -8,21 +8,21 @@ namespace pw {
 PW_REGISTER(AudioMixer);
 
 void AudioMixer::Describe(Fields<AudioMixer>& fields) {
-    fields.Add("groups", &AudioMixer::m_groups);
+    fields.Add("groups", &AudioMixer::m_authoredGroups);
     fields.Add("snapshots", &AudioMixer::m_snapshots);
 }
 
 std::vector<std::shared_ptr<const AudioMixerGroup>> AudioMixer::GetGroups() const {
     std::vector<std::shared_ptr<const AudioMixerGroup>> groups;
-    for (const AudioMixerGroup& group : m_groups) {
-        groups.emplace_back(shared_from_this(), &group);
+    for (const AudioMixerGroup& group : *m_groups) {
+        groups.emplace_back(m_groups, &group);
     }
     return groups;
 }
 
 std::shared_ptr<const AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) const {
-    const auto found = std::ranges::find(m_groups, name, &AudioMixerGroup::m_name);
-    return found != m_groups.end() ? std::shared_ptr<const AudioMixerGroup>(shared_from_this(), &*found) : nullptr;
+    const auto found = std::ranges::find(*m_groups, name, &AudioMixerGroup::m_name);
+    return found != m_groups->end() ? std::shared_ptr<const AudioMixerGroup>(m_groups, &*found) : nullptr;
 }
 
 void AudioMixer::TransitionTo(const std::string& snapshot) {
@@ -32,7 +32,7 @@ void AudioMixer::TransitionTo(const std::string& snapshot) {
         return;
     }
     m_snapshot = snapshot;
-    for (AudioMixerGroup& group : m_groups) {
+    for (AudioMixerGroup& group : *m_groups) {
         const auto level = found->second.find(group.m_name);
         group.m_snapshotVolume = level != found->second.end() ? level->second : 0;
     }
@@ -42,7 +42,7 @@ bool AudioMixer::SetFloat(std::string_view parameter, float value) {
     if (!GetFloat(parameter)) {
         return false;
     }
-    for (AudioMixerGroup& group : m_groups) {
+    for (AudioMixerGroup& group : *m_groups) {
         if (group.m_volumeParameter == parameter) {
             group.m_exposedVolume = value;
         } else if (group.m_pitchParameter == parameter) {
@@ -53,7 +53,7 @@ bool AudioMixer::SetFloat(std::string_view parameter, float value) {
 }
 
 std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
-    for (const AudioMixerGroup& group : m_groups) {
+    for (const AudioMixerGroup& group : *m_groups) {
         if (!parameter.empty() && (group.m_volumeParameter == parameter || group.m_pitchParameter == parameter)) {
             return group.m_volumeParameter == parameter ? group.m_exposedVolume : group.m_exposedPitch;
         }
@@ -62,8 +62,9 @@ std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
 }
 
 void AudioMixer::OnLoaded(const DataNode& source) {
-    for (auto group = m_groups.begin(); group != m_groups.end(); ++group) {
-        const auto parent = std::ranges::find(m_groups.begin(), group, group->m_parentName, &AudioMixerGroup::m_name);
+    *m_groups = std::move(m_authoredGroups);
+    for (auto group = m_groups->begin(); group != m_groups->end(); ++group) {
+        const auto parent = std::ranges::find(m_groups->begin(), group, group->m_parentName, &AudioMixerGroup::m_name);
         if (parent != group) {
             group->m_parent = &*parent;
         } else if (!group->m_parentName.empty()) {
@@ -72,7 +73,7 @@ void AudioMixer::OnLoaded(const DataNode& source) {
     }
     for (const auto& [snapshot, levels] : m_snapshots) {
         for (const auto& [name, level] : levels) {
-            if (std::ranges::count(m_groups, name, &AudioMixerGroup::m_name) == 0) {
+            if (std::ranges::count(*m_groups, name, &AudioMixerGroup::m_name) == 0) {
                 source.Fail(fmt::format(R"(the snapshot "{}" names no group "{}")", snapshot, name));
             }
         }

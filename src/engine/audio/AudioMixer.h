@@ -10,11 +10,11 @@
 namespace pw {
 
 /// Nested groups that sources play through, with named snapshots of their levels and parameters that code can set.
-class AudioMixer : public Asset, public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer : public Asset {
 public:
     static void Describe(Fields<AudioMixer>& fields);
 
-    /// In the order of the file. A group keeps its mixer alive.
+    /// In the order of the file.
     std::vector<std::shared_ptr<const AudioMixerGroup>> GetGroups() const;
     std::shared_ptr<const AudioMixerGroup> FindGroup(std::string_view name) const;
 
@@ -32,7 +32,9 @@ private:
 
     void OnLoaded(const DataNode& source) override;
 
-    std::vector<AudioMixerGroup> m_groups;
+    // Shared with the sources, each of which holds one group and needs those above it.
+    std::shared_ptr<std::vector<AudioMixerGroup>> m_groups = std::make_shared<std::vector<AudioMixerGroup>>();
+    std::vector<AudioMixerGroup> m_authoredGroups;
     std::map<std::string, Levels> m_snapshots;
     std::string m_snapshot;
 };
