@@ -1,0 +1,1 @@
+"""One module for each place, ending in its Theme."""
