@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 #include <sndfile.hh>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace pw {
 namespace {
 
@@ -126,6 +130,9 @@ TEST_F(AudioTest, KeepsTimeWithoutADevice) {
 }
 
 TEST_F(AudioTest, BadFilesAreErrorsThatNameThem) {
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler ignoreLeaks; // libsndfile leaks its decoder when a file ends within the headers
+#endif
     const std::string whole = *Resources::Read("Tone", ".ogg");
     for (const std::size_t length : {std::size_t{0}, std::size_t{100}, whole.size() - 50}) {
         const std::string name = fmt::format("Cut{}", length);
