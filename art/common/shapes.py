@@ -50,7 +50,7 @@ class Shapes(Mesh):
     def box(self, centre, size, paint, material='Matte', bevel=0):
         (x, y, z), (width, height, depth) = centre, size
         half = height / 2
-        levels = [(bevel, -half), (0, bevel - half), (0, half - bevel), (bevel, half)] if bevel else [(0, -half), (0, half)]
+        levels = [(bevel, -half), *[(0, bevel - half), (0, half - bevel)] * (bevel > 0), (bevel, half)]
         rings = [slab(width - 2 * inset, depth - 2 * inset, y + rise, bevel - inset * .6, 1, x, z)
                  for inset, rise in levels]
         self.loft(rings, paint, material, (True, True))
@@ -81,7 +81,8 @@ class Shapes(Mesh):
         """An ellipsoid with true normals, so that it looks round with few faces. `radii` may be one number."""
         radii = (radii,) * 3 if isinstance(radii, (int, float)) else radii
         spokes = [(x * math.sin(angle), -math.cos(angle), z * math.sin(angle))
-                  for angle in (band * math.pi / bands for band in range(bands + 1)) for x, z in oval(0, 0, 1, 1, sides)]
+                  for angle in (band * math.pi / bands for band in range(bands + 1))
+                  for x, z in oval(0, 0, 1, 1, sides)]
         faces = [(j * sides + i, j * sides + (i + 1) % sides, (j + 1) * sides + (i + 1) % sides, (j + 1) * sides + i)
                  for j in range(bands) for i in range(sides)]
         points = [tuple(c + s * r for c, s, r in zip(centre, spoke, radii)) for spoke in spokes]

@@ -1,4 +1,4 @@
-"""The mesh that scenery is built on. A builder runs once for each level of detail and asks the site what to leave out."""
+"""The mesh that scenery is built on. A builder runs once for each level of detail, and asks it what to leave out."""
 import zlib
 from enum import IntEnum
 

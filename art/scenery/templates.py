@@ -12,7 +12,8 @@ BLOCK_BEHIND_CAR = 3  # in the first chunk's rows
 
 def _document(base, children):
     head = f'  "from": "{FOLDER}/{base}",\n' if base else ''
-    return '{\n' + head + '  "children": [\n' + ',\n'.join(f'    {json.dumps(child)}' for child in children) + '\n  ]\n}\n'
+    return '{\n' + head + '  "children": [\n' + ',\n'.join(f'    {json.dumps(child)}'
+                                                           for child in children) + '\n  ]\n}\n'
 
 
 def _model(theme, name, **placement):

@@ -13,7 +13,7 @@ LAY_BY = (-1.5, 8)  # in an interrogation set, the x of the road's edge and of t
 
 @dataclass(frozen=True)
 class Theme:
-    """A block is built for the right of the road: x runs outwards from the last lane's edge and z from -15 to 15."""
+    """A block is built for the right of the road: x runs out from the last lane's edge, and z from -15 to 15."""
     name: str
     blocks: dict  # name: builder(site)
     chunks: list  # for each chunk, the names of the eight blocks on its (left, right)

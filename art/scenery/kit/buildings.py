@@ -68,7 +68,8 @@ def side_gable(site, width, depth, wall, colour):
 
 
 def mansard(site, width, depth, _wall, colour):
-    rings = [slab(width + grow, depth + grow, y, .3 * site.near) for grow, y in [(.5, .1), (-.5, 1), (-1.3, 2.7), (-5, 3.3)]]
+    rings = [slab(width + grow, depth + grow, y, .3 * site.near)
+             for grow, y in [(.5, .1), (-.5, 1), (-1.3, 2.7), (-5, 3.3)]]
     site.loft(rings, ramp(shade(colour, .35), colour, 0, 2.5))
     for _ in sides(site, width, depth) if not site.far else []:
         site.extrude([(-.95, .2), (.95, .2), (.95, 2), (0, 2.6), (-.95, 2)], .1, 1.6, 'white', smooth=0)

@@ -12,7 +12,8 @@ def pane(site, x, y, z, width, height, lit=.75):
         return
     site.panel(x, y, z - .02, width, height, ramp('ffe48c', 'ffa52e', y - height / 2, y + height / 2), 'NightGlow')
     if site.near:
-        rims = [upright(rectangle(x - width / 2 - m, x + width / 2 + m, y - height / 2 - m, y + height / 2 + m), z - .02)
+        rims = [upright(rectangle(x - width / 2 - m, x + width / 2 + m, y - height / 2 - m, y + height / 2 + m),
+                        z - .02)
                 for m in (.6, 0)]
         site.loft(rims, [fade(WARM, 0), fade(WARM, .4)], 'NightGlow', (False, False))
 

@@ -29,7 +29,8 @@ def street_light(site):
 
 
 def mast_light(site):
-    site.rod([(0, 0, 0), (0, 8, 0), (0, 9.3, -.8), (0, 9.7, -3.6)], [.2, .13, .11, .09], ramp('slate', 'white', 0, 6), 5)
+    site.rod([(0, 0, 0), (0, 8, 0), (0, 9.3, -.8), (0, 9.7, -3.6)], [.2, .13, .11, .09], ramp('slate', 'white', 0, 6),
+             5)
     site.block((0, 9.7, -4.1), (.7, .26, 1.5), 'white', .1)
     site.box((0, 9.5, -4.1), (.5, .16, 1.1), BULB, 'NightLamp')
     _shine(site, 9.4, -4.1, 8)
@@ -80,14 +81,16 @@ def traffic_cone(site):
 
 def barrel(site, colour):
     if not site.far:
-        site.turned([(.42, 0), (.52, .4), (.52, .8), (.42, 1.2)], [shade(colour, .4), colour, colour, shade(colour, .1)])
+        site.turned([(.42, 0), (.52, .4), (.52, .8), (.42, 1.2)],
+                    [shade(colour, .4), colour, colour, shade(colour, .1)])
 
 
 def striped(site, profile, colours, gores=8):
     """A body of revolution in gores of alternating colour."""
     for k in range(gores):
         angles = (k * math.tau / gores, (k + 1) * math.tau / gores)
-        site.sheet([[(r * math.cos(a), y, r * math.sin(a)) for a in angles] for r, y in profile], colours[k % len(colours)])
+        site.sheet([[(r * math.cos(a), y, r * math.sin(a)) for a in angles] for r, y in profile],
+                   colours[k % len(colours)])
 
 
 def hooped(site, profile, colours, sides=8):

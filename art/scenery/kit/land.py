@@ -50,7 +50,7 @@ def ridge(site, distance, depth, heights, low, high, waves=23, start=-180, end=1
 
 
 def crag(site, radius, strata, sides=8, squash=.8):
-    """A rock in flat-shaded layers. Each stratum is (share of the radius, y, colour); the colour runs up to the next."""
+    """A rock in flat-shaded layers, each (share of the radius, y, the colour from there to the next)."""
     plan = [(x * reach, z * reach) for k, (x, z) in enumerate(oval(0, 0, radius, radius * squash, sides))
             for reach in [site.vary(.8, 1.15, k)]]
     rings = [level([(x * share, z * share) for x, z in plan], y) for share, y, _ in strata]

@@ -9,7 +9,8 @@ from scenery.theme import HALF_BLOCK
 
 def sag(a, b, drop, count):
     """The points of a line slung between two others."""
-    return [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t - drop * math.sin(t * math.pi), a[2] + (b[2] - a[2]) * t)
+    return [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t - drop * math.sin(t * math.pi),
+             a[2] + (b[2] - a[2]) * t)
             for t in (k / count for k in range(count + 1))]
 
 

@@ -11,14 +11,16 @@ def doughnut(site):
         for side in (1, -1):
             with site.at(scale=(1, side, 1)):
                 icing = [(1.96, .3), (1.72, .62), (1.3, .76), (.88, .62), (.64, .3)][::1 if site.near else 2]
-                site.lathe(icing, ramp('e8508c', 'ff9cc2', -2, 1.5, axis=2), site.sides(14), 'NightLamp', (False, False))
+                site.lathe(icing, ramp('e8508c', 'ff9cc2', -2, 1.5, axis=2), site.sides(14), 'NightLamp',
+                           (False, False))
                 for k in range(11 * site.near):
                     with site.at(yaw=k * 33), site.at(1.15 + k % 2 * .3, yaw=k * 70):
                         site.floor(-.17, .17, -.06, .06, .78, ('white', 'yellow', 'teal')[k % 3], 'NightLamp')
 
 
 def coffee_cup(site):
-    site.turned([(.8, 0), (1.9, .3), (.8, .3), (1.35, 1), (1.48, 1.6), (1.5, 1.62), (1.55, 2.1), (1.55, 2.12), (1.58, 2.6)],
+    site.turned([(.8, 0), (1.9, .3), (.8, .3), (1.35, 1), (1.48, 1.6), (1.5, 1.62), (1.55, 2.1), (1.55, 2.12),
+                 (1.58, 2.6)],
                 ['setts', 'white', 'setts', 'cream', 'white', 'red', 'red', 'white', 'white'], 11, 'NightLamp')
     site.rod([(1.3, 1, 0), (2, 1.1, 0), (2.3, 1.6, 0), (2.1, 2.15, 0), (1.5, 2.2, 0)], .2, 'white', 4, 'NightLamp')
     for x, y, radius in [(-.2, 3, .45), (.25, 3.6, .36), (-.05, 4.15, .25)]:

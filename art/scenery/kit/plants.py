@@ -14,7 +14,8 @@ def tree(site, leaves=GREEN, fruit=None):
         site.blob((0, 3.9, 0), (1.75, 1.65, 1.75), ramp(dark, light, 2.7, 5.8), 11)
         return
     for x, y, z, radius in CROWN:
-        site.blob((x, y, z), (radius, radius * .9, radius), lambda p: mix(dark, light, (p[1] - 2.9) * .25 + (p[1] - y) * .3))
+        site.blob((x, y, z), (radius, radius * .9, radius),
+                  lambda p: mix(dark, light, (p[1] - 2.9) * .25 + (p[1] - y) * .3))
     for k, (x, z) in enumerate(oval(0, 0, 1.6, 1.6, 7) if fruit and site.near else []):
         site.blob((x, 3.3 + k % 3 * .3, z), .22, fruit, 4)
 
@@ -42,8 +43,8 @@ def fir(site, snow=False):
 def palm(site):
     trunk = [(.16 * k * k / 2, k * 1.9, 0) for k in range(5)]
     site.rod(trunk, [.36, .26, .23, .2, .18], ['wood', 'd19a5e', 'wood', 'd19a5e', 'wood'], 5)
-    spine = site.by_detail([(0, 0, .1), (1, .75, .55), (2.2, .6, .55), (3.3, -.5, 0)],
-                           [(0, 0, .1), (1.6, .8, .65), (3.3, -.5, 0)], [(0, 0, .1), (1.6, .8, .65), (3.3, -.5, 0)])
+    arch = [(1, .75, .55), (2.2, .6, .55)] if site.near else [(1.6, .8, .65)]
+    spine = [(0, 0, .1), *arch, (3.3, -.5, 0)]
     for k in range(7):
         with site.at(*trunk[-1], yaw=k * 51, pitch=k % 2 * 24 - 12):
             rows = [[(-w, y - w * .6, z), (0, y, z), (w, y - w * .6, z)][::1 + site.far] for z, y, w in spine]
@@ -57,7 +58,8 @@ def saguaro(site):
     paint = ramp(shade('cactus', .35), mix('cactus', 'lime', .35), 0, 5)
     site.turned([(.42, 0), (.52, 2.5), (.48, 4.5), (.3, 4.95), (0, 5.1)], paint, 7)
     for side, y, top in ((-1, 1.7, 3.6), (1, 2.4, 4.2)):
-        arm = [(0, y, 0), (side * .95, y + .05, 0), (side * 1.3, y + .55, 0), (side * 1.3, top - .25, 0), (side * 1.3, top, 0)]
+        arm = [(0, y, 0), (side * .95, y + .05, 0), (side * 1.3, y + .55, 0), (side * 1.3, top - .25, 0),
+               (side * 1.3, top, 0)]
         site.rod(arm, [.3, .32, .33, .31, .05], paint, 6)
     if site.near:
         site.blob((0, 5.15, 0), (.24, .16, .24), 'pink', 5)

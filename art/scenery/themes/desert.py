@@ -5,8 +5,9 @@ from scenery.site import TO_ROAD
 from scenery.theme import LAY_BY, SHOULDER, Theme
 
 DRY, SAGE = ('soil', 'straw'), ('5f9a6a', 'c8dc8c')
-SECTION = [(0, 0, 'b39a9a'), (SHOULDER - .5, 0, 'c4a496'), (SHOULDER - .45, .04, 'f2b671'), (4.2, .08, 'sand'), (7, .05, 'sand'),
-           (12, .06, 'f2b671'), (20, .06, 'sand'), (30, .8, 'fbd99a'), (44, .4, 'f2b671'), (60, land.GROUND_LEVEL, 'sand')]
+SECTION = [(0, 0, 'b39a9a'), (SHOULDER - .5, 0, 'c4a496'), (SHOULDER - .45, .04, 'f2b671'), (4.2, .08, 'sand'),
+           (7, .05, 'sand'), (12, .06, 'f2b671'), (20, .06, 'sand'), (30, .8, 'fbd99a'), (44, .4, 'f2b671'),
+           (60, land.GROUND_LEVEL, 'sand')]
 
 
 def strata(height):
@@ -24,7 +25,8 @@ def butte(site, radius, height):
 
 
 def hoodoo(site):
-    land.crag(site, 1.5, [(1.7, -.2, 'clay'), (1.05, 2, 'rust'), (.8, 4, 'f4b070'), (.5, 6, 'clay'), (1.3, 6.6, 'd96a3f'),
+    land.crag(site, 1.5,
+              [(1.7, -.2, 'clay'), (1.05, 2, 'rust'), (.8, 4, 'f4b070'), (.5, 6, 'clay'), (1.3, 6.6, 'd96a3f'),
                           (1.4, 7.6, 'f4b070'), (.8, 8.3, 'sand')], 7)
 
 
@@ -122,13 +124,15 @@ def attraction(site):
 def rock_arch(site, half):
     """Stacked slabs that lean in from both sides until they meet."""
     reach = half + 6
-    courses = [(-.3, 4, 0, 8.5, 'rust'), (4, 7.5, .06, 7, 'clay'), (7.5, 8.6, .13, 6.4, 'f4b070'), (8.6, 11, .3, 6, 'd2603a'),
-               (11, 12.4, .62, 5, 'f4b070'), (12.4, 14.6, 1.08, 3.6, 'rust'), (14.6, 15.8, 1.04, -2, 'clay')]
+    courses = [(-.3, 4, 0, 8.5, 'rust'), (4, 7.5, .06, 7, 'clay'), (7.5, 8.6, .13, 6.4, 'f4b070'),
+               (8.6, 11, .3, 6, 'd2603a'), (11, 12.4, .62, 5, 'f4b070'), (12.4, 14.6, 1.08, 3.6, 'rust'),
+               (14.6, 15.8, 1.04, -2, 'clay')]
     for _ in site.both_ways():
         for bottom, top, overhang, flank, colour in courses:
             inner, outer, depth = reach * (1 - overhang), reach + flank, 4.2 - bottom * .12
-            plan = [(inner, -depth * .6), (inner + 2, -depth), ((inner + outer) / 2, -depth * 1.2), (outer, -depth * .5),
-                    (outer, depth * .6), ((inner + outer) / 2, depth * 1.1), (inner + 1.5, depth), (inner, depth * .5)]
+            plan = [(inner, -depth * .6), (inner + 2, -depth), ((inner + outer) / 2, -depth * 1.2),
+                    (outer, -depth * .5), (outer, depth * .6), ((inner + outer) / 2, depth * 1.1), (inner + 1.5, depth),
+                    (inner, depth * .5)]
             rings = [[(x + site.vary(-.6, .6, x, y, z) - lean, y, z + site.vary(-.5, .5, z, y, x)) for x, z in plan]
                      for y, lean in ((bottom, -.3), (top, .5))]
             site.loft(rings, [shade(colour, .2), colour], caps=(True, True), smooth=15)
@@ -149,7 +153,8 @@ def horizon(site):
 
 def lay_by(site):
     edge, back = LAY_BY
-    ground.verge(site, [(edge, 0, 'b39a9a'), (1.9, 0, 'c4a496'), (1.95, .04, 'f2b671'), (3.4, .08, 'sand'), (6, .1, 'sand'),
+    ground.verge(site,
+                 [(edge, 0, 'b39a9a'), (1.9, 0, 'c4a496'), (1.95, .04, 'f2b671'), (3.4, .08, 'sand'), (6, .1, 'sand'),
                         (back, 0, 'b39a9a')], half=45)
     ground.grit(site, edge, 1.8, ('sand', 'a08890'))
     site.put(lines.fence, 3.6, 0, 'wood', 12)
@@ -165,7 +170,10 @@ THEME = Theme(
     name='Desert',
     blocks={'Cactus': cactus_flat, 'Canyon': canyon, 'Hoodoos': hoodoos, 'Frontier': frontier, 'Motel': motel,
             'Dinosaur': attraction},
-    chunks=[('Cactus Hoodoos Frontier Cactus Canyon Canyon Cactus Motel', 'Cactus Motel Cactus Dinosaur Hoodoos Canyon Frontier Cactus'),
-            ('Hoodoos Cactus Dinosaur Cactus Canyon Hoodoos Frontier Cactus', 'Canyon Cactus Frontier Motel Cactus Canyon Cactus Hoodoos'),
-            ('Canyon Canyon Cactus Motel Hoodoos Canyon Cactus Hoodoos', 'Hoodoos Canyon Canyon Cactus Cactus Hoodoos Dinosaur Cactus')],
+    chunks=[('Cactus Hoodoos Frontier Cactus Canyon Canyon Cactus Motel',
+             'Cactus Motel Cactus Dinosaur Hoodoos Canyon Frontier Cactus'),
+            ('Hoodoos Cactus Dinosaur Cactus Canyon Hoodoos Frontier Cactus',
+             'Canyon Cactus Frontier Motel Cactus Canyon Cactus Hoodoos'),
+            ('Canyon Canyon Cactus Motel Hoodoos Canyon Cactus Hoodoos',
+             'Hoodoos Canyon Canyon Cactus Cactus Hoodoos Dinosaur Cactus')],
     asphalt='7a7490', dust='sand', edge_line='yellow', spans={150: rock_arch}, horizon=horizon, lay_by=lay_by)

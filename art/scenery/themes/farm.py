@@ -7,8 +7,9 @@ from scenery.site import TO_ROAD
 from scenery.theme import LAY_BY, SHOULDER, Theme
 
 MEADOW = '9bd24f'
-SECTION = [(0, 0, 'b5a69c'), (SHOULDER - .9, 0, 'd8bd92'), (SHOULDER - .3, .02, 'c9a46a'), (SHOULDER - .25, .08, '6db548'),
-           (5, .08, 'grass'), (9, .03, MEADOW), (18, .03, 'grass'), (30, .03, MEADOW), (60, land.GROUND_LEVEL, 'grass')]
+SECTION = [(0, 0, 'b5a69c'), (SHOULDER - .9, 0, 'd8bd92'), (SHOULDER - .3, .02, 'c9a46a'),
+           (SHOULDER - .25, .08, '6db548'), (5, .08, 'grass'), (9, .03, MEADOW), (18, .03, 'grass'), (30, .03, MEADOW),
+           (60, land.GROUND_LEVEL, 'grass')]
 
 
 def roadside(site, seed, fence='white'):
@@ -24,7 +25,8 @@ def roadside(site, seed, fence='white'):
 
 def hay_bale(site):
     with site.at(0, .9, .7, pitch=-90):
-        site.lathe([(.8, 0), (.95, .12), (.95, 1.3), (.8, 1.42)], [shade('straw', .3), 'straw', 'straw', shade('straw', .3)],
+        site.lathe([(.8, 0), (.95, .12), (.95, 1.3), (.8, 1.42)],
+                   [shade('straw', .3), 'straw', 'straw', shade('straw', .3)],
                    site.sides(10), caps=(True, True))
 
 
@@ -141,8 +143,8 @@ def farmhouse(site):
 def orchard(site):
     roadside(site, 5)
     site.put(farmhouse, 16, 9, yaw=TO_ROAD)
-    for x, z, leaves in [(7.5, -11, plants.GREEN), (7.5, -3, plants.GREEN), (7.5, 5, plants.AUTUMN), (14, -8, plants.BLOSSOM),
-                         (21, -4, plants.GREEN)]:
+    for x, z, leaves in [(7.5, -11, plants.GREEN), (7.5, -3, plants.GREEN), (7.5, 5, plants.AUTUMN),
+                         (14, -8, plants.BLOSSOM), (21, -4, plants.GREEN)]:
         site.put(plants.tree, x, z, leaves, 'red' if leaves == plants.GREEN else None, yaw=x * z, scale=1.25)
 
 
@@ -176,7 +178,8 @@ def horizon(site):
 
 def lay_by(site):
     edge, back = LAY_BY
-    ground.verge(site, [(edge, 0, 'b5a69c'), (1.6, 0, 'd8bd92'), (2.2, .02, 'c9a46a'), (2.4, .08, '6db548'), (4, .1, 'grass'),
+    ground.verge(site,
+                 [(edge, 0, 'b5a69c'), (1.6, 0, 'd8bd92'), (2.2, .02, 'c9a46a'), (2.4, .08, '6db548'), (4, .1, 'grass'),
                         (back - .4, .1, MEADOW), (back, 0, 'b5a69c')], half=45)
     ground.grit(site, edge, 2, ('cream', 'ab9478'))
     site.put(lines.fence, 3.4, 0, 'white', 18)
@@ -192,7 +195,10 @@ THEME = Theme(
     name='Farm',
     blocks={'Barn': farmyard, 'Wheat': wheat_field, 'Sunflowers': sunflower_field, 'Pasture': pasture, 'Mill': mill,
             'Orchard': orchard},
-    chunks=[('Wheat Sunflowers Mill Pasture Orchard Wheat Barn Pasture', 'Orchard Pasture Sunflowers Barn Wheat Wheat Mill Orchard'),
-            ('Pasture Barn Wheat Wheat Sunflowers Mill Orchard Sunflowers', 'Wheat Mill Pasture Orchard Pasture Barn Sunflowers Wheat'),
-            ('Orchard Pasture Pasture Barn Wheat Sunflowers Sunflowers Mill', 'Sunflowers Wheat Orchard Mill Barn Pasture Wheat Pasture')],
+    chunks=[('Wheat Sunflowers Mill Pasture Orchard Wheat Barn Pasture',
+             'Orchard Pasture Sunflowers Barn Wheat Wheat Mill Orchard'),
+            ('Pasture Barn Wheat Wheat Sunflowers Mill Orchard Sunflowers',
+             'Wheat Mill Pasture Orchard Pasture Barn Sunflowers Wheat'),
+            ('Orchard Pasture Pasture Barn Wheat Sunflowers Sunflowers Mill',
+             'Sunflowers Wheat Orchard Mill Barn Pasture Wheat Pasture')],
     asphalt='777a94', dust='d8bd92', edge_line='line', spans={120: fair_banner}, horizon=horizon, lay_by=lay_by)

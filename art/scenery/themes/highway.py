@@ -11,13 +11,13 @@ from scenery.theme import LAY_BY, SHOULDER, Theme
 TARMAC, LAWN, BEACH, SEA = '646c8c', '6cc95c', 'ffe3a3', '1fa9dc'
 HARD_SHOULDER = [(0, 0, 'a9a8bd'), (SHOULDER, 0, 'b9b6c6'), (SHOULDER + .05, .1, 'kerb'), (SHOULDER + .7, .1, 'kerb')]
 INLAND = [(3.7, .1, 'leaf'), (5, .1, LAWN), (10, .05, LAWN), (20, .05, LAWN), (40, land.GROUND_LEVEL, LAWN)]
-SHORE = [(3.7, .1, 'sand'), (6, .1, BEACH), (11, .05, BEACH), (13, 0, 'f0c27e'), (13.2, 0, 'white'), (14, 0, 'white'),
-         (14.4, 0, '8df0e0'), (20, -.03, '45d0e0'), (40, -.06, SEA)]
+SHORE = [(3.7, .1, 'sand'), (6, .1, BEACH), (10, .05, BEACH), (11, 0, 'f0c27e'), (11.1, 0, 'white'), (11.7, 0, 'white'),
+         (11.9, 0, '6fe8dc'), (16, -.03, '2cc0e0'), (40, -.06, SEA)]
 
 
 def roadside(site, profile):
     ground.verge(site, HARD_SHOULDER, .05)
-    ground.verge(site, profile, .08)
+    ground.verge(site, profile, .08, wander=.5 if profile is SHORE else 0)
     for z in ground.stations(20)[:-1] if site.near else []:
         site.floor(.15, .55, z, z + .75, .02, 'white')
     site.put(lines.crash_barrier, 3.4, 0)
@@ -55,7 +55,7 @@ def lighthouse(site):
 def beach(site):
     roadside(site, SHORE)
     palms(site, (6, -11), (6.5, 7))
-    for x, z, colour in [(9, -6, 'red'), (10.5, 2, 'blue'), (9, 12, 'orange')]:
+    for x, z, colour in [(7.5, -5, 'red'), (8.5, 2, 'blue'), (7.5, 12, 'orange')]:
         site.put(furniture.parasol, x, z, colour)
         site.floor(x - .4, x + 1.8, z - 2.2, z - 1.2, .13, mix(colour, 'white', .3))
     site.put(sailing_boat, 27, 0, 'red', y=-.2, yaw=20)
@@ -135,7 +135,8 @@ def freight_yard(site):
     site.floor(6, 26, -14, 14, .13, 'concrete')
     for x, z, tiers in [(10, -11, 1), (10, -8, 2), (17, -9, 3), (16, 0, 2), (10, 8, 2), (10, 11, 1), (17, 10, 3)]:
         for tier in range(tiers):
-            site.put(container, x + tier * .3, z, site.pick(('red', 'blue', 'teal', 'orange', 'lilac'), x, z, tier), y=tier * 2.6)
+            site.put(container, x + tier * .3, z, site.pick(('red', 'blue', 'teal', 'orange', 'lilac'), x, z, tier),
+                     y=tier * 2.6)
     site.put(crane, 16, 0)
 
 
@@ -172,17 +173,17 @@ def gantry(site, half, notices):
 
 def sail_bridge(site):
     """Hangs from two leaning masts, each with a fan of stays."""
-    site.box((0, 26, 0), (330, 2.6, 6), 'white')
+    site.box((0, 26, 0), (330, 2.6, 6), 'navy')
     for x in range(-150, 151, 30):
         site.box((x, 12, 0), (3, 26, 4), 'steel')
         site.panel(x, 28.5, -3, 1.4, 1.4, 'lamp', 'NightGlow')
     for foot, top in (((-30, 0, 0), (-46, 84, 0)), ((66, 0, 0), (78, 70, 0))):
-        site.rod([foot, top], [3.6, 1.3], ramp('orange', 'yellow', 20, 80), 10, 'NightLamp')
+        site.rod([foot, top], [3.6, 1.3], ramp('blue', 'navy', 20, 80), 10, 'NightLamp')
         glow.halo(site, top[0], top[1] + 1, -3, 4, 'coral')
         for k in range(1, 6):
             for side in (-1, 1):
                 stay = [lerp(foot, top, .6 + k * .07), (foot[0] + side * k * 9.5, 27, 0)]
-                site.rod(stay, .42, 'white', 3, 'NightLamp')
+                site.rod(stay, .42, 'blue', 3, 'NightLamp')
 
 
 def horizon(site):
@@ -214,11 +215,15 @@ THEME = Theme(
     blocks={'Beach': beach, 'Huts': huts, 'Lighthouse': point, 'Fuel': fuel_station, 'DriveIn': drive_in,
             'Freight': freight_yard,
             'Resort': partial(hoardings, words=('FIZZO', 'NOW WITH FLAVOUR'), colour='rose', ink='white')},
-    chunks=[('Beach Huts Beach Lighthouse Beach Huts Beach Beach', 'Resort DriveIn Resort Fuel Freight Freight Resort DriveIn'),
-            ('Huts Beach Beach Huts Beach Beach Lighthouse Beach', 'Fuel Resort Freight Resort DriveIn Resort Fuel Resort'),
-            ('Beach Lighthouse Huts Beach Beach Huts Huts Beach', 'Freight Freight Resort DriveIn Fuel Resort DriveIn Resort')],
+    chunks=[('Beach Huts Beach Lighthouse Beach Huts Beach Beach',
+             'Resort DriveIn Resort Fuel Freight Freight Resort DriveIn'),
+            ('Huts Beach Beach Huts Beach Beach Lighthouse Beach',
+             'Fuel Resort Freight Resort DriveIn Resort Fuel Resort'),
+            ('Beach Lighthouse Huts Beach Beach Huts Huts Beach',
+             'Freight Freight Resort DriveIn Fuel Resort DriveIn Resort')],
     asphalt=TARMAC, dust='steel', edge_line='line',
     spans={60: road.arrows, 180: road.arrows,
-           90: partial(gantry, notices=[(('BEACH', 'YOU ARE LOOKING AT IT'), 'leaf'), (('CITY 12', 'OR THEREABOUTS'), 'blue')]),
+           90: partial(gantry,
+                       notices=[(('BEACH', 'YOU ARE LOOKING AT IT'), 'leaf'), (('CITY 12', 'OR THEREABOUTS'), 'blue')]),
            210: partial(gantry, notices=[(('EXIT 9', 'NO REFUNDS'), 'blue'), (('DOCKS', 'MIND THE GULLS'), 'leaf')])},
     horizon=horizon, lay_by=lay_by)

@@ -9,9 +9,9 @@ from scenery.theme import LAY_BY, SHOULDER, Theme
 
 DRIFT = 'e6f0ff'
 FAIRY_LIGHTS = ('red', 'yellow', 'mint', 'sky', 'pink')
-SECTION = [(0, 0, '98a3c2'), (1.9, 0, 'a8b4d2'), (1.95, .05, 'snow'), (SHOULDER - .3, .06, DRIFT), (SHOULDER + .1, .5, 'c9dcf8'), (3.8, .8, 'snow'),
-           (4.6, .6, 'snow'), (5.6, .12, 'cfe0fa'), (10, .1, DRIFT), (20, .15, DRIFT), (32, 1.2, 'snow'), (46, .8, DRIFT),
-           (60, land.GROUND_LEVEL, DRIFT)]
+SECTION = [(0, 0, '98a3c2'), (1.9, 0, 'a8b4d2'), (1.95, .05, 'snow'), (SHOULDER - .3, .06, DRIFT),
+           (SHOULDER + .1, .5, 'c9dcf8'), (3.8, .8, 'snow'), (4.6, .6, 'snow'), (5.6, .12, 'cfe0fa'), (10, .1, DRIFT),
+           (20, .15, DRIFT), (32, 1.2, 'snow'), (46, .8, DRIFT), (60, land.GROUND_LEVEL, DRIFT)]
 
 
 def marker_pole(site):
@@ -82,7 +82,8 @@ def festive_tree(site):
 
 
 def igloo(site):
-    furniture.hooped(site, [(2.6 * math.cos(a), 2.4 * math.sin(a)) for a in (0, .35, .7, 1.1, 1.57)], ('snow', 'cfe6fb'), 10)
+    furniture.hooped(site, [(2.6 * math.cos(a), 2.4 * math.sin(a)) for a in (0, .35, .7, 1.1, 1.57)],
+                     ('snow', 'cfe6fb'), 10)
     site.extrude(oval(0, .3, 1.1, 1.2, site.sides(10)), -3.3, -1.5, 'snow')
     site.extrude(oval(0, .3, .75, .85, site.sides(10)), -3.35, -3, 'orange', 'NightLamp')
 
@@ -100,7 +101,8 @@ def crags(site):
     roadside(site, 4)
     for x, z, radius, height in [(14, -5, 5.5, 9), (19, 7, 6.5, 14)]:
         with site.at(x, 0, z):
-            land.crag(site, radius, [(1.3, -.2, 'slate'), (1.05, height * .4, DRIFT), (.9, height * .46, mix('slate', 'ice', .3)),
+            land.crag(site, radius,
+                      [(1.3, -.2, 'slate'), (1.05, height * .4, DRIFT), (.9, height * .46, mix('slate', 'ice', .3)),
                                      (.7, height * .85, 'snow'), (.76, height * .88, 'snow'), (.35, height, 'snow')])
     site.scatter(plants.boulder, 4, (6, 8), (-15, 15), 'slate', 'snow', scales=(1, 1.7))
     site.put(plants.fir, 8, 11, True, scale=1.3)
@@ -141,7 +143,8 @@ def horizon(site):
 
 def lay_by(site):
     edge, back = LAY_BY
-    ground.verge(site, [(edge, 0, '98a3c2'), (1.7, 0, 'a8b4d2'), (1.75, .05, 'snow'), (2.4, .35, 'c9dcf8'), (3, .5, 'snow'),
+    ground.verge(site,
+                 [(edge, 0, '98a3c2'), (1.7, 0, 'a8b4d2'), (1.75, .05, 'snow'), (2.4, .35, 'c9dcf8'), (3, .5, 'snow'),
                         (4, .2, DRIFT), (back - .6, .25, 'snow'), (back, 0, DRIFT)], .06, .3, 45)
     ground.grit(site, edge, 1.6, (DRIFT, 'c9dcf8'))
     site.put(lines.fence, 4, 0, 'wood', 15, 'snow')
@@ -155,8 +158,12 @@ def lay_by(site):
 THEME = Theme(
     name='Snow',
     blocks={'Forest': forest, 'Village': village, 'Lodge': lodge, 'Pond': pond, 'Crags': crags},
-    chunks=[('Forest Pond Village Forest Crags Forest Lodge Forest', 'Forest Lodge Forest Village Pond Forest Crags Village'),
-            ('Crags Forest Lodge Pond Forest Crags Forest Village', 'Pond Village Forest Crags Forest Forest Lodge Forest'),
-            ('Forest Village Village Lodge Forest Pond Crags Crags', 'Crags Forest Pond Village Lodge Forest Forest Crags')],
-    asphalt='6c789c', dust='snow', edge_line='yellow', spans={30: fairy_lights, 90: fairy_lights, 150: cable_car, 210: fairy_lights},
+    chunks=[('Forest Pond Village Forest Crags Forest Lodge Forest',
+             'Forest Lodge Forest Village Pond Forest Crags Village'),
+            ('Crags Forest Lodge Pond Forest Crags Forest Village',
+             'Pond Village Forest Crags Forest Forest Lodge Forest'),
+            ('Forest Village Village Lodge Forest Pond Crags Crags',
+             'Crags Forest Pond Village Lodge Forest Forest Crags')],
+    asphalt='6c789c', dust='snow', edge_line='yellow',
+              spans={30: fairy_lights, 90: fairy_lights, 150: cable_car, 210: fairy_lights},
     horizon=horizon, lay_by=lay_by)

@@ -23,7 +23,8 @@ STREETS = {  # three lots to a block, low beside tall so that each shows its fla
     'Hotel': [Lot(2, 'coral', 'teal', gable, 'navy'), Lot(4, 'sky', 'orange', parapet, 'white', 'HOTEL'), GARDEN],
     'Cafe': [GARDEN, Lot(1, 'cream', 'red', parapet, 'teal', None, novelties.coffee_cup),
              Lot(3, 'mint', 'rose', side_gable, 'brick', 'BOOKS')],
-    'Parlour': [Lot(2, 'yellow', 'blue', gable, 'brick'), Lot(2, 'coral', 'teal', parapet, 'white', 'ICES', novelties.ice_cream),
+    'Parlour': [Lot(2, 'yellow', 'blue', gable, 'brick'),
+                Lot(2, 'coral', 'teal', parapet, 'white', 'ICES', novelties.ice_cream),
                 Lot(2, 'cream', 'red', side_gable, 'teal', 'PIES')],
     'ToyShop': [Lot(3, 'lilac', 'teal', gable, 'teal'), Lot(1, 'sky', 'red', parapet, 'yellow', None, novelties.rocket),
                 Lot(2, 'pink', 'blue', mansard, 'navy', 'TOYS')]}
@@ -65,7 +66,8 @@ def garden(site, leaves):
 
 
 def kerbside(site, x, width, half=HALF_BLOCK):
-    ground.verge(site, [(x, 0, shade('kerb', .6)), (x + .04, .2, 'kerb'), (x + .12, .26, 'kerb'), (x + .45, .26, 'kerb'),
+    ground.verge(site,
+                 [(x, 0, shade('kerb', .6)), (x + .04, .2, 'kerb'), (x + .12, .26, 'kerb'), (x + .45, .26, 'kerb'),
                         (x + .46, PAVEMENT - .02, 'kerb')], half=half)
     ground.tiles(site, x + .4, round(width / 1.8), 1.8, 3, PAVEMENT, 'paving', half)
 
@@ -73,14 +75,16 @@ def kerbside(site, x, width, half=HALF_BLOCK):
 def street(site):
     ground.tiles(site, 0, SHOULDER, 1, 2.5, .01, 'setts')
     kerbside(site, SHOULDER, 3.6)
-    ground.verge(site, [(7, PAVEMENT - .02, 'paving'), (16, PAVEMENT - .02, 'grass'), (30, land.GROUND_LEVEL, 'grass')], 0)
+    ground.verge(site, [(7, PAVEMENT - .02, 'paving'), (16, PAVEMENT - .02, 'grass'), (30, land.GROUND_LEVEL, 'grass')],
+                 0)
 
 
 def street_furniture(site, seed):
     small = (furniture.planter, furniture.hydrant, furniture.bench, furniture.post_box, furniture.planter)
     for k, z in enumerate((-7.5, 7.5)):
         site.put(furniture.street_light, 3.9, z - 3.75, yaw=TO_ROAD)
-        site.put(plants.tree, 4.1, z + 3.75, plants.BLOSSOM if (seed + k) % 4 == 0 else plants.GREEN, yaw=seed * 70, scale=.82)
+        site.put(plants.tree, 4.1, z + 3.75, plants.BLOSSOM if (seed + k) % 4 == 0 else plants.GREEN, yaw=seed * 70,
+                 scale=.82)
         site.put(small[(seed * 2 + k) % len(small)], 4, z, yaw=TO_ROAD)
 
 
@@ -152,7 +156,8 @@ def horizon(site):
     site.put(clock_tower, 0, 250, scale=1.15)
     for k, angle in enumerate(land.bearings(2.8, 16)):
         with land.bearing(site, angle, 310 + k % 2 * 30), site.at(yaw=site.vary(-20, 20)):
-            tower(site, site.vary(11, 14, 1), site.vary(28, 42, 2) + k % 2 * 22, site.pick(['4a8be0', '7583e6', '3fa2dc'], 3))
+            tower(site, site.vary(11, 14, 1), site.vary(28, 42, 2) + k % 2 * 22,
+                  site.pick(['4a8be0', '7583e6', '3fa2dc'], 3))
     site.put(novelties.balloon, -11, 190, 'red', y=46, scale=4.2)
 
 
@@ -161,18 +166,23 @@ def lay_by(site):
     ground.tiles(site, edge, 4, 1, 2, .01, 'setts', 40)
     kerbside(site, edge + 4, back - edge - 4.4, 40)
     with site.at(y=PAVEMENT):
-        for builder, x, z in [(furniture.hydrant, 3.5, 2.6), (furniture.bench, 5.6, -.6), (furniture.planter, 5.6, -2.6),
-                              (furniture.planter, 5.6, 1.3), (furniture.post_box, 3.7, 9), (furniture.street_light, 3.5, -4.5),
-                              (plants.tree, 6.5, 5), (plants.tree, 6.5, -8), (plants.tree, 6, 18)]:
+        for builder, x, z in [(furniture.hydrant, 3.5, 2.6), (furniture.bench, 5.6, -.6),
+                              (furniture.planter, 5.6, -2.6), (furniture.planter, 5.6, 1.3),
+                              (furniture.post_box, 3.7, 9), (furniture.street_light, 3.5, -4.5), (plants.tree, 6.5, 5),
+                              (plants.tree, 6.5, -8), (plants.tree, 6, 18)]:
             site.put(builder, x, z, yaw=TO_ROAD)
 
 
 THEME = Theme(
     name='Town',
-    blocks={name: partial(terrace, lots=lots, seed=k) for k, (name, lots) in enumerate(STREETS.items())} | {'Park': park},
-    chunks=[('Parlour Hotel ToyShop Cafe Park Bakery Parlour Hotel', 'Bakery Cafe Parlour Bakery Hotel ToyShop Park Cafe'),
-            ('Cafe Park Bakery Parlour ToyShop Hotel Cafe Bakery', 'ToyShop Parlour Hotel Park Cafe Bakery ToyShop Parlour'),
-            ('ToyShop Bakery Hotel Park Parlour Cafe ToyShop Park', 'Hotel Park Cafe ToyShop Bakery Parlour Hotel Bakery')],
+    blocks={name: partial(terrace, lots=lots, seed=k)
+            for k, (name, lots) in enumerate(STREETS.items())} | {'Park': park},
+    chunks=[('Parlour Hotel ToyShop Cafe Park Bakery Parlour Hotel',
+             'Bakery Cafe Parlour Bakery Hotel ToyShop Park Cafe'),
+            ('Cafe Park Bakery Parlour ToyShop Hotel Cafe Bakery',
+             'ToyShop Parlour Hotel Park Cafe Bakery ToyShop Parlour'),
+            ('ToyShop Bakery Hotel Park Parlour Cafe ToyShop Park',
+             'Hotel Park Cafe ToyShop Bakery Parlour Hotel Bakery')],
     asphalt='asphalt', dust='setts', edge_line='yellow',
     spans={22: road.manhole, 34.5: road.zebra, 62: road.arrows, 75: bunting, 142: road.manhole, 155: bunting,
            195: road.arrows, 235: bunting},
