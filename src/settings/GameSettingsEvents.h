@@ -7,9 +7,7 @@ namespace pw {
 /// Tells features when to read their settings groups again.
 struct GameSettingsEvents {
     /// Raised once a downloaded document has become the current one. A cached document arrives silently.
-    static inline StaticEvent<> GameSettingsUpdated;
-
-    static void SendGameSettingsUpdatedEvent() { GameSettingsUpdated.Raise(); }
+    PW_EVENT(GameSettingsUpdated, SendGameSettingsUpdatedEvent);
 };
 
 } // namespace pw

@@ -136,4 +136,16 @@ Routine LerpAlpha(Color color, float startAlpha, float endAlpha, float duration,
                       finishedCallback, clamp, unscaledTime);
 }
 
+Routine LerpColour(const Tint& target, Color startColour, Color endColour, float duration, const Ease& ease,
+                   Callback<Color> onValueChanged, Callback<> finishedCallback, bool clamp, bool unscaledTime) {
+    return Tween<Color>::Run({target.setColour, duration, ease, onValueChanged, finishedCallback, clamp, unscaledTime},
+                             startColour, endColour);
+}
+
+Routine LerpAlpha(const Tint& target, float startAlpha, float endAlpha, float duration, const Ease& ease,
+                  Callback<float> onValueChanged, Callback<> finishedCallback, bool clamp, bool unscaledTime) {
+    return Tween<float>::Run({target.setAlpha, duration, ease, onValueChanged, finishedCallback, clamp, unscaledTime},
+                             startAlpha, endAlpha);
+}
+
 } // namespace pw::CoroutineUtils

@@ -4,6 +4,7 @@
 #include "base/math/Color.h"
 #include "engine/routines/Routine.h"
 #include "kit/tween/BVEase.h"
+#include "kit/tween/Tint.h"
 
 namespace pw {
 
@@ -55,6 +56,14 @@ Routine LerpColour(Color startColour, Color endColour, float duration, Callback<
                    bool unscaledTime = false);
 Routine LerpAlpha(Color color, float startAlpha, float endAlpha, float duration, Callback<Color> valueChangedCallback,
                   const Ease& ease = {}, Callback<> finishedCallback = {}, bool clamp = true,
+                  bool unscaledTime = false);
+
+// These colour whatever a Tint can stand for. A fade keeps the colour that it finds when it is called.
+Routine LerpColour(const Tint& target, Color startColour, Color endColour, float duration, const Ease& ease = {},
+                   Callback<Color> onValueChanged = {}, Callback<> finishedCallback = {}, bool clamp = true,
+                   bool unscaledTime = false);
+Routine LerpAlpha(const Tint& target, float startAlpha, float endAlpha, float duration, const Ease& ease = {},
+                  Callback<float> onValueChanged = {}, Callback<> finishedCallback = {}, bool clamp = true,
                   bool unscaledTime = false);
 
 } // namespace CoroutineUtils
