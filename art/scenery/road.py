@@ -16,6 +16,7 @@ def half_width(lanes):
 
 def surface(site, theme, lanes):
     half = half_width(lanes)
+    crossings = [z for z, builder in theme.spans.items() if builder is zebra]
 
     def worn(point):
         x, _, z = point
@@ -29,7 +30,8 @@ def surface(site, theme, lanes):
                    theme.edge_line, 'Road')
     for x in range(-half + LANE_WIDTH, half, LANE_WIDTH):
         for z in range(0, CHUNK_LENGTH, 6):
-            site.floor(x - .1, x + .1, z, z + 3, PAINT_HEIGHT, 'line', 'Road')
+            if all(abs(z + 1.5 - crossing) > 4 for crossing in crossings):
+                site.floor(x - .1, x + .1, z, z + 3, PAINT_HEIGHT, 'line', 'Road')
 
 
 def arrows(site, half):
@@ -38,9 +40,8 @@ def arrows(site, half):
 
 
 def zebra(site, half):
-    """Three long, to lie between two of the lanes' dashes."""
     for k in range(-half + 1, half) if not site.far else []:
-        site.floor(k - .3, k + .3, -1.5, 1.5, PAINT_HEIGHT, 'line')
+        site.floor(k - .3, k + .3, -1.8, 1.8, PAINT_HEIGHT, 'line')
 
 
 def manhole(site, half):

@@ -59,14 +59,18 @@ def crag(site, radius, strata, sides=8, squash=.8):
 
 
 def peak(site, radius, height, rock, snow='snow'):
-    """A mountain with a ragged snow line."""
-    def ring(share, y, jitter):
-        return [(x * share * site.vary(.85, 1.15, k), height * (y + jitter * (k % 2 * 2 - 1) * site.vary(.4, 1, k, y)),
-                 z * share) for k, (x, z) in enumerate(oval(0, 0, radius, radius * .8, 10))]
+    """A mountain of ribs and gullies, with a ragged snow line."""
+    lean = radius * site.vary(-.18, .18)
 
-    line = ring(.45, .52, .09)
-    site.loft([ring(1, 0, 0), line], [mix(rock, snow, .35), rock], caps=(False, False), smooth=0)
-    site.loft([line, [(radius * site.vary(-.1, .1), height, 0)] * 10], snow, caps=(False, False), smooth=0)
+    def ring(share, rise, jitter):
+        for k, (x, z) in enumerate(oval(0, 0, radius * share, radius * share * .8, 14)):
+            rib = site.vary(.4, 1, k, rise) * (1 if k % 2 else -1)
+            yield x * (1 + rib * .2) + lean * rise, height * (rise + jitter * rib), z * (1 + rib * .2)
+
+    foot, line, shoulder, top = (list(ring(*step))
+                                 for step in [(1.15, 0, 0), (.56, .48, .07), (.27, .76, .05), (0, 1, 0)])
+    site.loft([foot, line], [mix(rock, snow, .3), rock], caps=(False, False), smooth=0)
+    site.loft([line, shoulder, top], ['cfe0fa', snow, snow], caps=(False, False), smooth=0)
 
 
 def copse(site, distance, half_angle, spacing, builder, *arguments, scales=(2, 3)):

@@ -36,8 +36,8 @@ def fir(site, snow=False):
             site.turned([(radius, y), (radius * .4, y + 1.3)], [shade(green, .25), green], 7)
             site.loft([hem, [(0, top, 0)] * len(hem)], ['dcecff', 'snow'], caps=(False, False), smooth=100)
         else:
-            site.turned([(radius, y), (radius * .74, y + .8), (0, top)][::1 + site.far],
-                        [green, mix(green, 'snow', .7), 'snow'][::1 + site.far], 8)
+            site.turned([(radius, y), (radius * .74, y + .8), (0, top)],
+                        [mix(green, 'snow', .06), mix(green, 'snow', .7), 'snow'], 8)
 
 
 def palm(site):
@@ -50,8 +50,8 @@ def palm(site):
             rows = [[(-w, y - w * .6, z), (0, y, z), (w, y - w * .6, z)][::1 + site.far] for z, y, w in spine]
             site.sheet(rows, ramp('leaf', 'lime', 0, 4.5, axis=2))
             site.sheet([row[::-1] for row in rows], ramp('leaf', 'lime', 0, 7, axis=2))
-    if site.near:
-        site.blob((trunk[-1][0], 7.3, 0), (.55, .35, .55), shade('wood', .4), 5)
+    for x, z in oval(trunk[-1][0], 0, .33, .33, 3) if site.near else []:
+        site.blob((x, 7.3, z), .27, 'soil', 5)
 
 
 def saguaro(site):
@@ -61,8 +61,6 @@ def saguaro(site):
         arm = [(0, y, 0), (side * .95, y + .05, 0), (side * 1.3, y + .55, 0), (side * 1.3, top - .25, 0),
                (side * 1.3, top, 0)]
         site.rod(arm, [.3, .32, .33, .31, .05], paint, 6)
-    if site.near:
-        site.blob((0, 5.15, 0), (.24, .16, .24), 'pink', 5)
 
 
 def prickly_pear(site):

@@ -17,17 +17,21 @@ def strata(height):
 
 
 def butte(site, radius, height):
-    """A table of rock with a lower one and a needle beside it."""
+    """A table of rock with two lower ones beside it."""
     side = site.pick((-1, 1))
-    for x, share, rise, sides in [(0, .78, 1, 8), (.7, .5, .72, 6), (-.92, .17, .86, 5)]:
+    for x, share, rise, sides in [(0, .78, 1, 8), (.7, .5, .72, 6), (-.85, .36, .5, 5)]:
         with site.at(x=x * side * radius):
             land.crag(site, radius * share, strata(height * rise), sides)
 
 
-def hoodoo(site):
-    land.crag(site, 1.5,
-              [(1.7, -.2, 'clay'), (1.05, 2, 'rust'), (.8, 4, 'f4b070'), (.5, 6, 'clay'), (1.3, 6.6, 'd96a3f'),
-                          (1.4, 7.6, 'f4b070'), (.8, 8.3, 'sand')], 7)
+def rock_stack(site):
+    """Slabs piled askew, with a wide one balanced on top."""
+    slabs = [(3, 1.7, 'clay'), (2.3, 1.3, 'rust'), (2, 1.1, 'f4b070'), (1.1, .9, 'd2603a'), (3.1, 1, 'clay')]
+    y = -.2
+    for radius, height, colour in slabs:
+        with site.at(site.vary(-.6, .6, y), y, 0, yaw=site.vary(0, 360, y, 1), roll=site.vary(-1.5, 1.5, y, 2) * y):
+            land.crag(site, radius, [(.8, -.3, colour), (1, height * .3, colour), (.88, height, colour)], 6)
+        y += height
 
 
 def roadside(site, seed, cacti):
@@ -61,14 +65,14 @@ def cactus_flat(site):
 def canyon(site):
     roadside(site, 1, [(6.3, 11)])
     site.put(butte, 21, -2, 9, 17)
-    site.put(hoodoo, 8, -10)
+    site.put(rock_stack, 9, -11)
     site.scatter(plants.boulder, 4, (6, 8), (-6, 15), 'clay', scales=(.7, 1.5))
 
 
-def hoodoos(site):
+def stacks(site):
     roadside(site, 2, [(6, -5), (15, 2)])
-    for x, z, scale in [(8.5, 7, 1.1), (13, -8, 1.5), (22, 6, 1.9)]:
-        site.put(hoodoo, x, z, scale=scale)
+    for x, z, scale in [(9.5, 7, 1.1), (14, -8, 1.5), (22, 6, 1.9)]:
+        site.put(rock_stack, x, z, scale=scale)
     site.put(signs.speed_limit, 3.8, -11, '55')
 
 
@@ -143,7 +147,7 @@ def horizon(site):
     land.ridge(site, land.FIRST_RIDGE, 22, (4, 7), 'sand', 'fbd99a')
     land.ridge(site, land.SECOND_RIDGE, 45, (12, 20), 'f2b671', 'clay')
     land.ridge(site, land.RANGE + 40, 50, (22, 44), 'clay', 'b8709a', 9)
-    for angle, radius, height in [(-13.5, 28, 62), (-3, 9, 40), (7, 21, 54), (18.5, 27, 70), (-27, 30, 50),
+    for angle, radius, height in [(-13.5, 28, 62), (-2.5, 18, 36), (7, 21, 54), (18.5, 27, 70), (-27, 30, 50),
                                   (33, 16, 62), (-44, 18, 70), (55, 40, 48), (-70, 42, 54), (80, 22, 72), (98, 34, 56),
                                   (-105, 26, 66), (135, 40, 56), (175, 24, 70)]:
         with land.bearing(site, angle, 335):
@@ -168,12 +172,12 @@ def lay_by(site):
 
 THEME = Theme(
     name='Desert',
-    blocks={'Cactus': cactus_flat, 'Canyon': canyon, 'Hoodoos': hoodoos, 'Frontier': frontier, 'Motel': motel,
+    blocks={'Cactus': cactus_flat, 'Canyon': canyon, 'Stacks': stacks, 'Frontier': frontier, 'Motel': motel,
             'Dinosaur': attraction},
-    chunks=[('Cactus Hoodoos Frontier Cactus Canyon Canyon Cactus Motel',
-             'Cactus Motel Cactus Dinosaur Hoodoos Canyon Frontier Cactus'),
-            ('Hoodoos Cactus Dinosaur Cactus Canyon Hoodoos Frontier Cactus',
-             'Canyon Cactus Frontier Motel Cactus Canyon Cactus Hoodoos'),
-            ('Canyon Canyon Cactus Motel Hoodoos Canyon Cactus Hoodoos',
-             'Hoodoos Canyon Canyon Cactus Cactus Hoodoos Dinosaur Cactus')],
+    chunks=[('Cactus Stacks Frontier Cactus Canyon Canyon Cactus Motel',
+             'Cactus Motel Cactus Dinosaur Stacks Canyon Frontier Cactus'),
+            ('Stacks Cactus Dinosaur Cactus Canyon Stacks Frontier Cactus',
+             'Canyon Cactus Frontier Motel Cactus Canyon Cactus Stacks'),
+            ('Canyon Canyon Cactus Motel Stacks Canyon Cactus Stacks',
+             'Stacks Canyon Canyon Cactus Cactus Stacks Dinosaur Cactus')],
     asphalt='7a7490', dust='sand', edge_line='yellow', spans={150: rock_arch}, horizon=horizon, lay_by=lay_by)

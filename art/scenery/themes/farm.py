@@ -27,7 +27,21 @@ def hay_bale(site):
     with site.at(0, .9, .7, pitch=-90):
         site.lathe([(.8, 0), (.95, .12), (.95, 1.3), (.8, 1.42)],
                    [shade('straw', .3), 'straw', 'straw', shade('straw', .3)],
-                   site.sides(10), caps=(True, True))
+                   site.sides(12), caps=(True, True))
+    for _ in site.both_ways() if site.near else []:
+        for radius, z, tone in [(.6, -.73, .45), (.5, -.74, .1), (.3, -.75, .45), (.2, -.76, .1)]:
+            site.polygon(upright(oval(0, .9, radius, radius, 8), z), shade('straw', tone))
+
+
+def standing_corn(site, x0, x1):
+    """Ragged screens of ears, one behind another."""
+    count = round((x1 - x0) * site.by_detail(2, 1, .5))
+    for z in ground.stations(site.by_detail(11, 5, 2), 14) if not site.shadow else []:
+        for side in (1, -1):
+            for k in range(count):
+                x, reach = x0 + (x1 - x0) * (k + site.vary(.2, .8, k, z)) / count, (x1 - x0) / count
+                ear = [(x - reach, .3, z), (x + reach, .3, z), (x + .15, site.vary(1.3, 1.8, k, z, 1), z)]
+                site.add(ear[::side], [(0, 1, 2)], ramp('d9a032', 'ffe98a', .3, 1.5), normals=[(0, 1, 0)] * 3)
 
 
 def pumpkin(site):
@@ -98,7 +112,8 @@ def farmyard(site):
 
 def wheat_field(site):
     roadside(site, 1, 'wood')
-    ground.furrows(site, 9, 36, 9, .9, 'c98f2e', 'ffd95e')
+    ground.furrows(site, 8.4, 36, 9, .6, 'd9a032', 'ffd95e')
+    standing_corn(site, 8.6, 18)
     site.put(creatures.scarecrow, 11, -4, y=.4, scale=1.3)
     site.scatter(hay_bale, 3, (6.6, 7.4), (-15, 15))
 

@@ -173,8 +173,8 @@ def gantry(site, half, notices):
 
 def sail_bridge(site):
     """Hangs from two leaning masts, each with a fan of stays."""
-    site.box((0, 26, 0), (330, 2.6, 6), 'navy')
-    for x in range(-150, 151, 30):
+    site.box((0, 26, 0), (560, 2.6, 6), 'navy')
+    for x in range(-240, 241, 30):
         site.box((x, 12, 0), (3, 26, 4), 'steel')
         site.panel(x, 28.5, -3, 1.4, 1.4, 'lamp', 'NightGlow')
     for foot, top in (((-30, 0, 0), (-46, 84, 0)), ((66, 0, 0), (78, 70, 0))):
@@ -193,8 +193,8 @@ def horizon(site):
     land.copse(site, 210, 6, 1.5, plants.palm, scales=(1.2, 1.7))
     land.ridge(site, land.SECOND_RIDGE, 40, (15, 24), 'leaf', LAWN, start=-14)
     land.ridge(site, land.RANGE, 60, (34, 60), 'teal', LAWN, 11, start=10)
-    for start, end in [(-150, -115), (-100, -72), (-50, -17)]:
-        land.ridge(site, land.RANGE, 40, (18, 36), 'teal', LAWN, 17, start, end)
+    for start, end in [(-150, -115), (-100, -72), (-62, -20)]:
+        land.ridge(site, land.RANGE, 40, (30, 46), 'teal', LAWN, 17, start, end)
     site.put(sail_bridge, -18, 345)
 
 

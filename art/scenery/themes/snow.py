@@ -135,7 +135,7 @@ def horizon(site):
     land.plain(site, DRIFT)
     land.ridge(site, land.FIRST_RIDGE, 20, (4, 7), DRIFT, 'snow')
     land.ridge(site, land.SECOND_RIDGE - 10, 40, (14, 24), 'bcd4f5', 'snow')
-    land.copse(site, 208, 15, 1.1, plants.fir, True, scales=(1.3, 2.2))
+    land.copse(site, 204, 15, 1.1, plants.fir, True, scales=(1.5, 2.3))
     for k, angle in enumerate(land.bearings(9, 17, -178)):
         with land.bearing(site, angle, 345 + k % 2 * 50):
             land.peak(site, site.vary(52, 68), site.vary(58, 76, 1) + k % 2 * 42, '5666ad')
