@@ -3,6 +3,7 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/fields/Fields.h"
 #include "engine/input/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -74,6 +75,12 @@ Shot CameraBrain::AdvanceTakes() {
 void CameraBrain::Apply(const Shot& shot) {
     Object().SetPosition(shot.position);
     Object().SetRotation(shot.rotation);
+    if (Camera* camera = GetComponent<Camera>()) {
+        const float widening = std::max(1.0f, m_referenceAspect / Display::Aspect());
+        camera->SetFieldOfView(2 * RAD_TO_DEG * std::atan(widening * std::tan(shot.fieldOfView * DEG_TO_RAD / 2)));
+        camera->SetNearClip(shot.nearClip);
+        camera->SetFarClip(shot.farClip);
+    }
 }
 
 } // namespace pw

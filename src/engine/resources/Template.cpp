@@ -2,6 +2,7 @@
 
 #include "engine/fields/References.h"
 #include "engine/fields/TypeInfo.h"
+#include "engine/render/model/Model.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TreeReader.h"
 #include "engine/scene/Scenes.h"
@@ -51,7 +52,7 @@ private:
 std::shared_ptr<Asset> Template::Import(const std::string& path) {
     const std::optional<std::string> text = Resources::Read(path, ".json");
     if (!text) {
-        return nullptr;
+        return ImportModel(path);
     }
     const DataNode file = DataNode::Parse(*text, path + ".json");
     return std::make_shared<Template>(ReadTree(file, path.substr(path.rfind('/') + 1)));

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/queue/Frustum.h"
+#include "engine/scene/Layer.h"
+
+#include <optional>
+
+namespace pw {
+
+class Camera;
+
+/// The ball of the world that the sun's shadow map covers in one picture.
+struct ShadowVolume {
+    /// It moves in whole texels and never turns with the camera, so that the edges of shadows stand still.
+    ShadowVolume(Vec3 center, float radius, Quat sunRotation, int mapSize);
+
+    Vec3 center;
+    float radius;
+    float texelSize;
+    float depth;
+    Vec3 lightDirection;
+    Mat4 worldToClip;
+    Frustum frustum;
+};
+
+/// What one camera sees in one picture.
+struct View {
+    View(const Camera& camera, int shadowMapSize);
+
+    /// To the nearest point of the box.
+    float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
+    bool MayLieInShadow(const Bounds& box) const;
+    bool MayShowShadowOf(const Bounds& box) const;
+
+    Vec3 eye;
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    LayerMask layers;
+    Mat4 worldToClip;
+    Frustum frustum;
+    std::optional<ShadowVolume> shadow;
+};
+
+} // namespace pw
