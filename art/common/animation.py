@@ -71,7 +71,8 @@ class AnimationWriter(GltfWriter):
 
     def _clip(self, name, channels):
         samplers = [{'input': self._keys([snap([time]) for time, _ in keys], bounds=True),
-                     'output': self._keys([CONVERSIONS[path](value) for _, value in keys])} for _, path, keys in channels]
+                     'output': self._keys([CONVERSIONS[path](value) for _, value in keys])}
+                    for _, path, keys in channels]
         targets = [{'sampler': index, 'target': {'node': self.node_indices[node], 'path': path}}
                    for index, (node, path, _) in enumerate(channels)]
         self.append('animations', {'name': name, 'samplers': samplers, 'channels': targets})

@@ -17,7 +17,8 @@ FINISHES = dict(  # gloss, metal, how much light it takes, how much it gives
     Matte=(0, 0, 1, 0), Gloss=(.62, 0, 1, 0), Paint=(.62, 0, 1, 0), Skin=(.15, 0, 1, .12), Lamp=(0, 0, .25, .8),
     Chrome=(.85, .85, 1, 0), Glass=(.8, 0, 1, 0), Glow=(0, 0, 0, 1))
 BLENDED = 'Glass', 'Glow'
-POSITION, NORMAL, COLOUR, ALPHA, FINISH = np.s_[..., 0:3], np.s_[..., 3:6], np.s_[..., 6:9], np.s_[..., 9:10], np.s_[..., 10:]
+POSITION, NORMAL, COLOUR, ALPHA, FINISH = (np.s_[..., 0:3], np.s_[..., 3:6], np.s_[..., 6:9], np.s_[..., 9:10],
+                                           np.s_[..., 10:])
 
 
 def photograph(model, camera, size, sun, paint='ffffff', finish='Paint'):
@@ -97,6 +98,7 @@ def _shade(points, camera, sun, lit):
     ambient = EQUATOR + (np.where(up > 0, SKY, GROUND) - EQUATOR) * np.abs(up)
     colour = albedo * taken * (ambient + SUN_COLOUR * dot(normal, sun) * lit)
     mirrored = np.where(mirrored_up > -.3, HORIZON + (ZENITH - HORIZON) * np.clip(mirrored_up, 0, 1), GROUND)
+    mirrored *= 1 + metal * .65 * np.sin(mirrored_up * 9)  # metal needs something to reflect
     shine = np.maximum(gloss ** 2 * (.05 + .55 * (1 - dot(normal, view)) ** 4), metal * .8)
     colour += (mirrored * (1 + (albedo - 1) * metal) - colour) * shine
     colour += SUN_COLOUR * lit * gloss * .6 * dot(normal, unit(view + sun)) ** (8 + 120 * gloss ** 2) + albedo * given

@@ -42,7 +42,8 @@ class Act:
         return self.keys[-1][1]
 
     def _blinking(self, face, time):
-        closed = max((ease(BLINK_SECONDS * 1.2, BLINK_SECONDS * .3, abs(time - blink)) for blink in self.blinks), default=0)
+        closed = max((ease(BLINK_SECONDS * 1.2, BLINK_SECONDS * .3, abs(time - blink))
+                      for blink in self.blinks), default=0)
         return face.but(lids=between(face.lids, CLOSED_LIDS, closed))
 
     def _speaking(self, face, time):

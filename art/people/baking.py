@@ -39,12 +39,14 @@ def _normals(sculpt):
 
 def _occlusion(sculpt, normals):
     """A warm tint for each point. Parts that move neither cast nor receive it."""
-    tree = BVHTree.FromPolygons(sculpt.points, [corners for corners, _, _ in sculpt.faces if corners[0] not in sculpt.unshaded])
+    tree = BVHTree.FromPolygons(sculpt.points,
+                                [corners for corners, _, _ in sculpt.faces if corners[0] not in sculpt.unshaded])
     shares = [(ray + .5) / RAYS for ray in range(RAYS)]
     fan = [squircle(ray * 137.5) * sqrt(share) + Z * sqrt(1 - share) for ray, share in enumerate(shares)]
     for index, (point, normal) in enumerate(zip(sculpt.points, normals)):
         frame = Z.rotation_difference(normal)
-        hits = [] if index in sculpt.unshaded else [tree.ray_cast(point + normal * .006, frame @ ray, REACH)[3] for ray in fan]
+        rays = () if index in sculpt.unshaded else fan
+        hits = [tree.ray_cast(point + normal * .006, frame @ ray, REACH)[3] for ray in rays]
         blocked = sum(1 - distance / REACH for distance in hits if distance is not None) / RAYS
         yield OPEN_AIR.lerp(CREVICE, min(1, blocked * 1.35))
 
@@ -56,7 +58,8 @@ def bake(sculpt):
     def vertex(index, colour):
         weights = {JOINTS[bone]: weight for bone, weight in sculpt.weights[index].items() if weight > 0}
         normal = (normals[index] + sculpt.leans[index]).normalized()
-        return SkinnedVertex(to_game(sculpt.points[index]), to_game(normal), (*colour * tints[index], 1), tuple(weights), tuple(weights.values()))
+        return SkinnedVertex(to_game(sculpt.points[index]), to_game(normal), (*colour * tints[index], 1),
+                             tuple(weights), tuple(weights.values()))
 
     mesh = Mesh()
     for corners, colour, is_glossy in sculpt.faces:

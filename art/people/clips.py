@@ -22,6 +22,10 @@ def _values(stances, bone, path):
     return [rotation_to_game(turn) for turn in turns]
 
 
+def _keys(times, stances, bone, path):
+    return simplified(list(zip(times, _values(stances, bone, path))), TOLERANCES[path])
+
+
 def _sampled(act):
     frames = round(act.seconds * FRAMES_A_SECOND)
     times = [act.seconds * frame / frames for frame in range(frames + 1)]
@@ -37,5 +41,5 @@ def clips():
     everything = [stance for _, stances in takes.values() for stance in stances]
     moving = [(bone, path) for bone in BONES for path in TOLERANCES if len(set(_values(everything, bone, path))) > 1]
     for name, (times, stances) in takes.items():
-        model.clips[name] = [Channel(nodes[bone], path, simplified(list(zip(times, _values(stances, bone, path))), TOLERANCES[path])) for bone, path in moving]
+        model.clips[name] = [Channel(nodes[bone], path, _keys(times, stances, bone, path)) for bone, path in moving]
     return model

@@ -4,7 +4,7 @@ from math import cos, radians, sin
 from mathutils import Euler, Vector
 
 X, Y, Z = Vector((1, 0, 0)), Vector((0, 1, 0)), Vector((0, 0, 1))
-SIDES = ("Left", 1), ("Right", -1)
+SIDES = ('Left', 1), ('Right', -1)
 
 
 def turn(x=0, y=0, z=0):
@@ -49,5 +49,3 @@ def spline(points, count):
 
 def mirror(point, side):
     return Vector((point[0] * side, *point[1:]))
-
-

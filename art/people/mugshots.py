@@ -1,4 +1,4 @@
-"""The portraits on the drivers' cards. Everyone wears the same polite face, whatever their record."""
+"""The portraits on the drivers' cards. The sitters take turns at a few polite faces."""
 from mathutils import Matrix, Vector
 
 from common import studio
@@ -6,15 +6,20 @@ from common.mesh import Mesh, Vertex
 from common.model import Model
 from common.raster import Camera
 from people.baking import from_game, to_game
-from people.expressions import CONTENT
+from people.expressions import BEAMING, CONTENT, SMILE
 from people.figure import body_mesh
 from people.pose import Stance
 from people.rig import BONES
 from people.standing import STANDING
 
 SIZE, SUN = (256, 256), (.4, .55, .75)
-CAMERA = Camera((0, 1.38, 3), (0, 1.285, 0), 18.4)
-SITTING = STANDING.but(head=(0, 3, 7), face=CONTENT.but(gaze=(-5, 0), corners=((.082, -.118, .001), (.068, -.13, .001))))
+CAMERA = Camera((0, 1.38, 3), (0, 1.285, 0), 18.8)
+SITTINGS = (
+    STANDING.but(head=(0, 3, 7), face=CONTENT.but(gaze=(-5, 0), corners=((.082, -.118, .001), (.068, -.13, .001)))),
+    STANDING.but(head=(-2, -5, -8), face=SMILE.but(gaze=(6, 1))),
+    STANDING.but(head=(-3, 6, 4), face=BEAMING.but(gaze=(-3, 2))),
+    STANDING.but(head=(2, -3, 9), face=CONTENT.but(gaze=(-7, -1))),
+)
 
 
 def posed(mesh, pose):
@@ -26,7 +31,8 @@ def posed(mesh, pose):
         if vertex not in moved:
             influences = [(matrices[joint], weight) for joint, weight in zip(vertex.joints, vertex.weights)]
             position = sum((matrix @ from_game(vertex.position) * weight for matrix, weight in influences), Vector())
-            normal = sum((matrix.to_3x3() @ from_game(vertex.normal) * weight for matrix, weight in influences), Vector())
+            normal = sum((matrix.to_3x3() @ from_game(vertex.normal) * weight
+                          for matrix, weight in influences), Vector())
             moved[vertex] = Vertex(to_game(position), to_game(normal.normalized()), vertex.colour)
         return moved[vertex]
 
@@ -35,7 +41,7 @@ def posed(mesh, pose):
     return still
 
 
-def mugshot(person):
+def mugshot(person, number):
     model = Model()
-    model.add('Sitter', posed(body_mesh(person), SITTING))
+    model.add('Sitter', posed(body_mesh(person), SITTINGS[number % len(SITTINGS)]))
     return studio.png(studio.photograph(model, CAMERA, SIZE, SUN))

@@ -9,7 +9,8 @@ from people.expressions import CONTENT, Face
 from people.rig import BONES, HIDDEN, LID_REST, REST_FACE, UNDERLID_REST, offset, sliders
 
 # How far the index finger, the other fingers and the thumb curl.
-OPEN, RELAXED, FIST, POINTING, THUMB_UP, PINCH = (-8, -8, 0), (25, 35, 20), (115, 120, 85), (-5, 120, 80), (120, 125, -15), (55, 70, 70)
+OPEN, RELAXED, FIST = (-8, -8, 0), (25, 35, 20), (125, 130, 85)
+POINTING, THUMB_UP, PINCH = (-5, 130, 80), (125, 130, -15), (55, 70, 70)
 
 
 class Hand(NamedTuple):
@@ -58,7 +59,7 @@ def between(first, second, t):
     if not isinstance(first, tuple):
         return first + (second - first) * t
     parts = [between(a, b, t) for a, b in zip(first, second)]
-    return type(first)(*parts) if hasattr(first, "_fields") else tuple(parts)
+    return type(first)(*parts) if hasattr(first, '_fields') else tuple(parts)
 
 
 class Stance:
@@ -86,31 +87,31 @@ class Stance:
         sizes = dict(Sweat=pose.sweat, Cash=pose.cash, Ticket=pose.ticket, CuffLeft=pose.cuffs, CuffRight=pose.cuffs)
         for bone, size in sizes.items():
             self.scale[bone] *= max(HIDDEN, size)
-        self.translation["Sweat"] += Vector((.1, -.14, -1)) * pose.drip
+        self.translation['Sweat'] += Vector((.1, -.14, -1)) * pose.drip
 
     def _bend_trunk(self, pose):
         half_head = Quaternion().slerp(turn(*pose.head), .5)
-        self.translation["Hips"] += Vector(pose.shift)
+        self.translation['Hips'] += Vector(pose.shift)
         self.rotation.update(Hips=turn(*pose.hips), Spine=turn(*pose.spine), Neck=half_head, Head=half_head)
 
     def _tip(self, body):
-        self.rotation["Hips"] = turn(*body[:3]) @ self.rotation["Hips"]
-        self.translation["Hips"] += Vector((0, *body[3:]))
+        self.rotation['Hips'] = turn(*body[:3]) @ self.rotation['Hips']
+        self.translation['Hips'] += Vector((0, *body[3:]))
 
     def _place_hand(self, suffix, side, hand):
         along = Vector(hand.fingers).normalized() * side
         back = (Vector(hand.palm).project(along) - Vector(hand.palm)).normalized()
         wrist = Matrix((along, back.cross(along), back)).transposed().to_quaternion()
-        self._reach([name + suffix for name in ("Arm", "Forearm", "Hand")], hand.wrist, hand.elbow, wrist)
+        self._reach([name + suffix for name in ('Arm', 'Forearm', 'Hand')], hand.wrist, hand.elbow, wrist)
         index, others, thumb = hand.grip
-        self.rotation["Index" + suffix] = turn(0, index * side)
-        self.rotation["Fingers" + suffix] = turn(0, others * side)
-        self.rotation["Thumb" + suffix] = turn(thumb * .6, 0, thumb * .6 * side)
+        self.rotation['Index' + suffix] = turn(0, index * side)
+        self.rotation['Fingers' + suffix] = turn(0, others * side)
+        self.rotation['Thumb' + suffix] = turn(thumb * .6, 0, thumb * .6 * side)
 
     def _place_foot(self, suffix, foot):
         *ankle, yaw, pitch = foot
         knee = squircle(yaw) + Vector((0, 0, max(0, -ankle[1]) * 2))
-        self._reach([name + suffix for name in ("Thigh", "Shin", "Foot")], ankle, knee, turn(pitch, 0, yaw))
+        self._reach([name + suffix for name in ('Thigh', 'Shin', 'Foot')], ankle, knee, turn(pitch, 0, yaw))
 
     def _reach(self, chain, target, bend, end_rotation):
         """Two-bone reach by shortest arcs, so that limbs never twist."""
@@ -131,8 +132,8 @@ class Stance:
         for bone, place in sliders(face.brows, face.corners, face.lips).items():
             self.translation[bone] += place - REST_FACE[bone]
         for (suffix, side), (upper, lower, slant) in zip(SIDES, face.lids):
-            self.rotation["Lid" + suffix] = turn(LID_REST - upper, -slant * side)
-            self.rotation["Underlid" + suffix] = turn(UNDERLID_REST - lower)
-            self.rotation["Pupil" + suffix] = turn(face.gaze[1], 0, face.gaze[0])
+            self.rotation['Lid' + suffix] = turn(LID_REST - upper, -slant * side)
+            self.rotation['Underlid' + suffix] = turn(UNDERLID_REST - lower)
+            self.rotation['Pupil' + suffix] = turn(face.gaze[1], 0, face.gaze[0])
             # A pupil that only shrank would sink into the eyeball.
-            self.scale["Pupil" + suffix] = Vector((face.pupil, 1 + .2 * (1 - face.pupil), face.pupil))
+            self.scale['Pupil' + suffix] = Vector((face.pupil, 1 + .2 * (1 - face.pupil), face.pupil))

@@ -2,8 +2,8 @@
 from mathutils import Vector
 
 from people.body import chest
-from people.curves import SIDES, X, Y, Z, ease, spline, turn
-from people.rig import BONES, blend
+from people.curves import SIDES, X, Y, Z, spline, turn
+from people.rig import BONES, trunk
 from people.sculpt import tone
 
 
@@ -19,23 +19,23 @@ def banknotes(mesh, person):
     for index, angle in enumerate((-26, 0, 26)):
         fan = turn(0, 0, angle - 30)
         depth = .002 + index * .003
-        card(mesh, "Cash", fan, (0, .25, -.055, .055), depth, tone("moss", .7 + .2 * index))
-        card(mesh, "Cash", fan, (.015, .235, -.042, .042), depth + .001, "mint")
-        card(mesh, "Cash", fan, (.14, .19, -.025, .025), depth + .002, "moss")
+        card(mesh, 'Cash', fan, (0, .25, -.055, .055), depth, tone('moss', .7 + .2 * index))
+        card(mesh, 'Cash', fan, (.015, .235, -.042, .042), depth + .001, 'mint')
+        card(mesh, 'Cash', fan, (.14, .19, -.025, .025), depth + .002, 'moss')
 
 
 def ticket(mesh, person):
     slant = turn(0, 0, 195)
-    card(mesh, "Ticket", slant, (0, .26, -.075, .075), .002, "white")
-    card(mesh, "Ticket", slant, (.205, .26, -.075, .075), .003, "red")
+    card(mesh, 'Ticket', slant, (0, .26, -.075, .075), .002, 'white')
+    card(mesh, 'Ticket', slant, (.205, .26, -.075, .075), .003, 'red')
     for x in (.1, .135, .17):
-        card(mesh, "Ticket", slant, (x, x + .012, -.05, .05), .003, "charcoal")
+        card(mesh, 'Ticket', slant, (x, x + .012, -.05, .05), .003, 'charcoal')
 
 
 def handcuffs(mesh, person):
     for suffix, side in SIDES:
-        bone = "Cuff" + suffix
-        style = dict(colour="steel", bone=bone, gloss=True, occluded=False)
+        bone = 'Cuff' + suffix
+        style = dict(colour='steel', bone=bone, gloss=True, occluded=False)
         radius = .062 * person.limbs + .006
         mesh.hoop(BONES[bone][1], radius, .017, rotation=turn(0, 90), count=8, sides=4, **style)
         mesh.tube([BONES[bone][1] - Z * z for z in (radius, .125)], .012, sides=4, up=X, **style)
@@ -43,16 +43,14 @@ def handcuffs(mesh, person):
 
 def sweat(mesh, person):
     drop = (0, -.024), (.019, -.015), (.023, .002), (.011, .026), (0, .054)
-    mesh.lathe(BONES["Sweat"][1] - Y * .012, drop, "ice", "Sweat", 7, gloss=True, occluded=False, lean=Z * .6)
+    mesh.lathe(BONES['Sweat'][1] - Y * .012, drop, 'ice', 'Sweat', 7, gloss=True, occluded=False, lean=Z * .6)
 
 
 def seat_belt(mesh, person):
-    def weights(point):
-        return blend("Spine", "Hips", max(ease(-.04, .17, point.y), ease(.82, .56, point.z)))
-
-    across = [chest(person)(x, z, .04) for x, z in ((.09, .89), (.01, .8), (-.08, .71), (-.17, .6))]
-    path = spline([(.4, .43, 1.2), (.28, .17, 1.08), (.165, -.05, .99), *across], 12)
-    mesh.tube(path, .03, "charcoal", weights, sides=4, flat=.14, up=Vector((1, -.5, .1)), occluded=False, lean=(3, -4, 2))
+    """Worn over the left shoulder, so that it needs nothing of the car."""
+    front = [chest(person)(x, z, .042) for x, z in ((.115, .93), (.04, .83), (-.06, .72), (-.17, .6))]
+    path = spline([(.17, .17, .84), (.16, .1, .98), (.145, 0, 1.012), *front], 14)
+    mesh.tube(path, .032, 'charcoal', trunk, sides=4, flat=.14, up=Y, occluded=False, lean=(1, -1.5, 1))
 
 
 PROPS = banknotes, ticket, handcuffs, sweat

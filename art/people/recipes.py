@@ -7,6 +7,6 @@ from people.mugshots import mugshot
 
 def recipes():
     yield Recipe('Models/People/Clips.glb', clips)
-    for name, person in CAST.items():
+    for number, (name, person) in enumerate(CAST.items()):
         yield Recipe(f'Models/People/{name}.glb', figure, person, triangles=5000)
-        yield Recipe(f'Sprites/Mugshots/{name}.png', mugshot, person)
+        yield Recipe(f'Sprites/Mugshots/{name}.png', mugshot, person, number)

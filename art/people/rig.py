@@ -5,7 +5,7 @@ from people.curves import SIDES, Z, ease, mirror
 
 HEAD, HEAD_SIZE = Vector((0, -.01, 1.28)), Vector((.272, .245, .275))
 EYE_RADIUS, LID_REST, UNDERLID_REST = .088, 36, -48
-MOUTH_ROWS = "LipUp", "TeethUp", "Tongue", "TeethDown", "LipDown"
+MOUTH_ROWS = 'LipUp', 'TeethUp', 'Tongue', 'TeethDown', 'LipDown'
 
 
 def face(x, z, lift=0):
@@ -21,11 +21,11 @@ def eye_centre(side):
 def sliders(brows, corners, lips):
     """Where the brow and mouth bones sit on the face for one expression."""
     places = {}
-    for (s, side), heights, (x, z, gap) in zip(SIDES, brows, corners):
-        for name, brow_x, height in zip(("BrowIn", "Brow", "BrowOut"), (.045, .108, .172), heights):
-            places[f"{name}{s}"] = face(brow_x * side, height, .013)
-        places[f"CornerUp{s}"] = face(x * side, z + gap, .005)
-        places[f"CornerDown{s}"] = face(x * side, z - gap, .005)
+    for (suffix, side), heights, (x, z, gap) in zip(SIDES, brows, corners):
+        for name, brow_x, height in zip(('BrowIn', 'Brow', 'BrowOut'), (.045, .108, .172), heights):
+            places[f'{name}{suffix}'] = face(brow_x * side, height, .013)
+        places[f'CornerUp{suffix}'] = face(x * side, z + gap, .005)
+        places[f'CornerDown{suffix}'] = face(x * side, z - gap, .005)
     for name, z in zip(MOUTH_ROWS, lips):
         sag = abs(z - (corners[0][1] + corners[1][1]) / 2)
         places[name] = face((corners[0][0] - corners[1][0]) / 2, z, .004 + sag * .07)
@@ -35,35 +35,35 @@ def sliders(brows, corners, lips):
 REST_FACE = sliders([(.112, .124, .108)] * 2, [(.08, -.14, .004)] * 2, (-.134, -.140, -.146, -.152, -.158))
 
 LIMB_BONES = (  # name, parent, place on the left side
-    ("Arm", "Spine", (.18, 0, .895)),
-    ("Forearm", "Arm", (.385, 0, .895)),
-    ("Hand", "Forearm", (.58, 0, .895)),
-    ("Thumb", "Hand", (.62, -.03, .89)),
-    ("Index", "Hand", (.665, -.03, .875)),
-    ("Fingers", "Hand", (.665, .02, .875)),
-    ("Thigh", "Hips", (.095, 0, .52)),
-    ("Shin", "Thigh", (.095, 0, .30)),
-    ("Foot", "Shin", (.095, 0, .09)),
+    ('Arm', 'Spine', (.18, 0, .895)),
+    ('Forearm', 'Arm', (.385, 0, .895)),
+    ('Hand', 'Forearm', (.58, 0, .895)),
+    ('Thumb', 'Hand', (.62, -.03, .89)),
+    ('Index', 'Hand', (.665, -.03, .875)),
+    ('Fingers', 'Hand', (.665, .02, .875)),
+    ('Thigh', 'Hips', (.095, 0, .52)),
+    ('Shin', 'Thigh', (.095, 0, .30)),
+    ('Foot', 'Shin', (.095, 0, .09)),
 )
 # A prop rests shrunk into its bone until a clip scales it up.
 PROP_BONES = dict(
-    Sweat=("Head", face(.205, .1, .02)),
-    Cash=("HandLeft", Vector((.66, -.03, .85))),
-    Ticket=("HandRight", Vector((-.66, -.03, .85))),
-    CuffLeft=("ForearmLeft", Vector((.555, 0, .895))),
-    CuffRight=("ForearmRight", Vector((-.555, 0, .895))),
+    Sweat=('Head', face(.205, .1, .02)),
+    Cash=('HandLeft', Vector((.66, -.03, .85))),
+    Ticket=('HandRight', Vector((-.66, -.03, .85))),
+    CuffLeft=('ForearmLeft', Vector((.555, 0, .895))),
+    CuffRight=('ForearmRight', Vector((-.555, 0, .895))),
 )
 HIDDEN = .01
 
 
 def skeleton():
     """Bone name to (parent, place in the figure), parents first."""
-    bones = dict(Hips=(None, Z * .54), Spine=("Hips", Z * .68), Neck=("Spine", Z * .98), Head=("Neck", Z * 1.06))
+    bones = dict(Hips=(None, Z * .54), Spine=('Hips', Z * .68), Neck=('Spine', Z * .98), Head=('Neck', Z * 1.06))
     for suffix, side in SIDES:
         for name, parent, place in LIMB_BONES:
             bones[name + suffix] = parent if parent in bones else parent + suffix, mirror(place, side)
-        bones.update({name + suffix: ("Head", eye_centre(side)) for name in ("Pupil", "Lid", "Underlid")})
-    return bones | {name: ("Head", place) for name, place in REST_FACE.items()} | PROP_BONES
+        bones.update({name + suffix: ('Head', eye_centre(side)) for name in ('Pupil', 'Lid', 'Underlid')})
+    return bones | {name: ('Head', place) for name, place in REST_FACE.items()} | PROP_BONES
 
 
 BONES = skeleton()
@@ -80,6 +80,4 @@ def blend(first, second, t):
 
 
 def trunk(point):
-    return blend("Hips", "Spine", ease(.56, .82, point.z))
-
-
+    return blend('Hips', 'Spine', ease(.56, .82, point.z))

@@ -41,7 +41,8 @@ class Sculpt:
                 self.faces.append((list(dict.fromkeys(quad)), rgb(band), gloss))
 
     def lathe(self, centre, profile, colour, bone=None, sides=12, size=(1, 1, 1), rotation=turn(), power=2, **style):
-        rows = [[Vector(centre) + rotation @ ((squircle(a, power) * r + Z * z) * Vector(size)) for a in around(sides if r else 1)]
+        rows = [[Vector(centre) + rotation @ ((squircle(a, power) * r + Z * z) * Vector(size))
+                 for a in around(sides if r else 1)]
                 for r, z in profile]
         self.loft(rows, colour, bone, **style)
 
@@ -77,5 +78,3 @@ class Sculpt:
         middle = sum(outline, Vector((0, 0))) / len(outline)
         rows = [[surface(*middle.lerp(p, k), h) for p in outline] for k, h in ((1.04, lift - .014), (.9, lift))]
         self.loft(rows + [[surface(*middle, lift + .003)]], colour, bone, **style)
-
-

@@ -21,14 +21,17 @@ def with_both(hand, **changes):
 STANDING = with_both(HANGING)
 PROUD = with_both(ON_HIP, face=faces.SMILE, spine=(-4, 0, 0))
 HANDS_UP = with_both(RAISED, face=faces.NERVOUS, sweat=1, shift=(0, 0, -.025))
-FLOORED = with_both(FLUNG, face=faces.DAZED, head=(22, 0, 14), body=(-88, 0, 0, .45, -.38), feet=((.2, 0, .1, 30, 0), (-.2, 0, .1, -30, 0)))
+FLOORED = with_both(FLUNG, face=faces.DAZED, head=(22, 0, 14), body=(-88, 0, 0, .45, -.38),
+                    feet=((.2, 0, .1, 30, 0), (-.2, 0, .1, -30, 0)))
 
 
 def idle():
     def weight_on(side):
-        return STANDING.but(shift=(.02 * side, 0, -.014), hips=(0, -2 * side, 0), spine=(0, 3 * side, 0), head=(0, 0, 9 * side), face=faces.CONTENT.but(gaze=(7 * side, 0)))
+        return STANDING.but(shift=(.02 * side, 0, -.014), hips=(0, -2 * side, 0), spine=(0, 3 * side, 0),
+                            head=(0, 0, 9 * side), face=faces.CONTENT.but(gaze=(7 * side, 0)))
 
-    return loop((0, STANDING), (1, weight_on(1)), (1.7, weight_on(1)), (2.7, weight_on(-1)), (3.3, weight_on(-1)), seconds=4, blinks=(.5, 2.2))
+    return loop((0, STANDING), (1, weight_on(1)), (1.7, weight_on(1)), (2.7, weight_on(-1)), (3.3, weight_on(-1)),
+                seconds=4, blinks=(.5, 2.2))
 
 
 def gait(seconds, stride, lift, lean, arm_bend, face):
@@ -40,13 +43,16 @@ def gait(seconds, stride, lift, lean, arm_bend, face):
     def hand(side, phase):
         swing = cos(phase)
         wrist = .3, -.05 - .08 * arm_bend + stride * .85 * swing, .57 + arm_bend * (.17 - .09 * swing)
-        left = Hand(wrist, (.4, 1, -.3), (0, swing * .5 - 2 * arm_bend, arm_bend - 1.01), (-1, 0, 0), FIST if arm_bend else RELAXED)
+        left = Hand(wrist, (.4, 1, -.3), (0, swing * .5 - 2 * arm_bend, arm_bend - 1.01), (-1, 0, 0), FIST
+                    if arm_bend else RELAXED)
         return left if side > 0 else left.mirrored()
 
     def pose(phase):
         phases = [(side, phase + (side < 0) * tau / 2) for _, side in SIDES]
         bob = -.006 - stride * .22 * cos(phase) ** 2 + arm_bend * .05 * cos(phase + .5) ** 2
-        return Pose(*(hand(*limb) for limb in phases), face, tuple(foot(*limb) for limb in phases), (0, 0, bob), (lean / 2, 0, -7 * cos(phase)), (lean / 2, 0, 14 * cos(phase)), (-lean * .7, 2 * sin(phase), -6 * cos(phase)))
+        return Pose(*(hand(*limb) for limb in phases), face, tuple(foot(*limb) for limb in phases), shift=(0, 0, bob),
+                    hips=(lean / 2, 0, -7 * cos(phase)), spine=(lean / 2, 0, 14 * cos(phase)),
+                    head=(-lean * .7, 2 * sin(phase), -6 * cos(phase)))
 
     return Act([(seconds * step / 16, pose(tau * step / 16)) for step in range(17)], steady=True)
 
@@ -60,15 +66,19 @@ def run():
 
 
 def fall():
-    teetering = with_both(RAISED, face=faces.STARTLED, body=(-16, 0, 0, .1, 0), feet=((.13, -.22, .25, 10, -30), STANDING.feet[1]))
-    airborne = with_both(FLUNG, face=faces.STARTLED, head=(14, 0, 0), body=(-62, 0, 0, .32, -.04), feet=((.16, -.24, .24, 20, 0), (-.16, -.14, .14, -20, 0)))
+    teetering = with_both(RAISED, face=faces.STARTLED, body=(-16, 0, 0, .1, 0),
+                          feet=((.13, -.22, .25, 10, -30), STANDING.feet[1]))
+    airborne = with_both(FLUNG, face=faces.STARTLED, head=(14, 0, 0), body=(-62, 0, 0, .32, -.04),
+                         feet=((.16, -.24, .24, 20, 0), (-.16, -.14, .14, -20, 0)))
     landed = FLOORED.but(face=faces.WAILING, feet=airborne.feet)
     bounced = landed.but(body=(-82, 0, 0, .45, -.32))
-    return Act([(0, STANDING), (.25, teetering), (.45, airborne), (.6, landed), (.72, bounced), (.95, FLOORED), (1.1, FLOORED)], steady=True)
+    return Act([(0, STANDING), (.25, teetering), (.45, airborne), (.6, landed), (.72, bounced), (.95, FLOORED),
+                (1.1, FLOORED)], steady=True)
 
 
 def floored():
-    return loop((0, FLOORED), (1, FLOORED.but(head=(22, 0, -14), face=faces.DAZED.but(gaze=(12, 4)))), seconds=2, blinks=(1.4,))
+    return loop((0, FLOORED), (1, FLOORED.but(head=(22, 0, -14), face=faces.DAZED.but(gaze=(12, 4)))), seconds=2,
+                blinks=(1.4,))
 
 
 def hands_up():
@@ -96,19 +106,20 @@ def celebrate():
     crouch = with_both(HANGING.moved(y=.08, grip=FIST), face=faces.SMILE, shift=(0, .03, -.11), spine=(14, 0, 0))
     leap = with_both(RAISED.moved(z=.06, grip=FIST), face=faces.BEAMING, head=(-10, 0, 0), body=(0, 0, 0, 0, .22))
     approving = PROUD.but(right=APPROVING, face=faces.BEAMING, head=(0, 7, 0))
-    return Act([(0, STANDING), (.2, crouch), (.45, leap), (.7, crouch), (1, approving), (1.6, approving), (2, STANDING)])
+    return Act([(0, STANDING), (.2, crouch), (.45, leap), (.7, crouch), (1, approving), (1.6, approving),
+                (2, STANDING)])
 
 
 ACTS = {
-    "Character-Idle": idle,
-    "Character-Walk": walk,
-    "Character-Run": run,
-    "Character-Fall": fall,
-    "Character-Floor": floored,
-    "Character-HandsUp": hands_up,
-    "Character-HandsUpLoop": trembling,
-    "Character-Salute": salute,
-    "Character-StepForward": lambda: step(STANDING, PROUD, 1),
-    "Character-StepBack": lambda: step(PROUD, STANDING, -1),
-    "Character-Celebrate": celebrate,
+    'Character-Idle': idle,
+    'Character-Walk': walk,
+    'Character-Run': run,
+    'Character-Fall': fall,
+    'Character-Floor': floored,
+    'Character-HandsUp': hands_up,
+    'Character-HandsUpLoop': trembling,
+    'Character-Salute': salute,
+    'Character-StepForward': lambda: step(STANDING, PROUD, 1),
+    'Character-StepBack': lambda: step(PROUD, STANDING, -1),
+    'Character-Celebrate': celebrate,
 }

@@ -1,6 +1,6 @@
 """The patrol car from the driver's seat. It sits on the centre line, so that the wheel points where the car goes."""
 from common.outlines import oval, rectangle
-from common.palette import ramp, shade
+from common.palette import ramp
 from common.shapes import Shapes, level, upright
 from vehicles.cabin import plan
 from vehicles.fittings import both_sides
@@ -62,7 +62,8 @@ def steering_wheel():
 
 def add_cab(node, style):
     node.add('Cab', cab(style), extras={'castsShadow': False})
-    column = node.add('SteeringColumn', position=(0, style.waist + .07, style.front - DASH_DEPTH - .2), rotation=(24, 0, 0))
+    column = node.add('SteeringColumn', position=(0, style.waist + .07, style.front - DASH_DEPTH - .2),
+                      rotation=(24, 0, 0))
     column.add('SteeringWheel', steering_wheel(), extras={'castsShadow': False})
     eye = style.waist + EYE_HEIGHT, style.front - EYE_BACK
     node.add('ChaseCamera', position=(0, *eye))

@@ -50,7 +50,8 @@ class Wall:
 
     def point(self, u, y, lift=0):
         half, back, front = bounds(self.style, y)
-        return {BACK: (u, y, back - lift), RIGHT: (half + lift, y, u), FRONT: (-u, y, front + lift), LEFT: (-half - lift, y, -u)}[self.yaw]
+        return {BACK: (u, y, back - lift), RIGHT: (half + lift, y, u), FRONT: (-u, y, front + lift),
+                LEFT: (-half - lift, y, -u)}[self.yaw]
 
     def place(self, outline, lift=0):
         return [self.point(u, y, lift) for u, y in outline]
@@ -97,7 +98,8 @@ def _wall_tone(style, colour):
 
 def _add_roof(mesh, style, detail, colour):
     steps, eaves = detail.pick(1, 2, 5), style.roof - EAVES
-    dome = detail.pick(((0, 0), (.2, 1)), ((0, 0), (.05, .55), (.16, .88), (.36, 1)), ((0, 0), (.012, .28), (.05, .56), (.12, .79), (.22, .93), (.4, 1)))
+    dome = detail.pick(((0, 0), (.2, 1)), ((0, 0), (.05, .55), (.16, .88), (.36, 1)),
+                       ((0, 0), (.012, .28), (.05, .56), (.12, .79), (.22, .93), (.4, 1)))
     rings = [level(plan(style, eaves, steps, inset), eaves + EAVES * rise) for inset, rise in dome]
     mesh.loft(rings, *coat(style.roof_colour or colour))
 
@@ -142,7 +144,8 @@ def add_open_cabin(mesh, style, lining):
         inner = [level(plan(style, y, steps)[arc], y) for y in heights]
         mesh.sheet([[(x * .985, y, z) for x, y, z in row[::-1]] for row in inner], lining)
     _add_roof(mesh, style, Detail.CLOSE, None)
-    ceiling = [level(plan(style, heights[1], steps, inset), heights[1] + rise)[::-1] for inset, rise in ((0, 0), (.3, .1))]
+    ceiling = [level(plan(style, heights[1], steps, inset), heights[1] + rise)[::-1]
+               for inset, rise in ((0, 0), (.3, .1))]
     mesh.loft(ceiling, lining)
     for wall in walls(style):
         for index, (start, end, is_glazed) in enumerate(wall.bays()):
@@ -153,7 +156,8 @@ def add_open_cabin(mesh, style, lining):
                 continue
             _add_opening(mesh, wall, start, end, cell, lining)
             if wall.yaw != LEFT or index:
-                mesh.polygon(wall.place(wall.window(start, end, 2, .01, WINDOW_SILL), -.02), fade('glint', .22), 'Glass')
+                mesh.polygon(wall.place(wall.window(start, end, 2, .01, WINDOW_SILL), -.02), fade('glint', .22),
+                             'Glass')
 
 
 def _add_opening(mesh, wall, start, end, cell, lining):
@@ -166,7 +170,8 @@ def _add_opening(mesh, wall, start, end, cell, lining):
     mesh.loft([wall.place(border), rim(.02, 0)], _wall_tone(wall.style, PALE), 'Paint', (False, False))
     mesh.loft([rim(.02, -LINING), wall.place(border, -LINING)], lining, caps=(False, False))
     seal = (.036, -.002), (.026, .018), (.004, .018), (-.006, -.01), (.02, -LINING)
-    mesh.loft([rim(*step) for step in seal], ['steel', 'white', 'white', 'steel', 'trim'], 'Gloss', (False, False), smooth=85)
+    colours = ['steel', 'white', 'white', 'steel', 'trim']
+    mesh.loft([rim(*step) for step in seal], colours, 'Gloss', (False, False), smooth=85)
 
 
 def add_drivers_pane(mesh, style):

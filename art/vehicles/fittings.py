@@ -103,7 +103,8 @@ def _add_mirror(mesh, style, detail):
     stalk = [(HALF_WIDTH - .04, style.waist - .02, centre[2]), (1, style.waist + .08, centre[2])]
     mesh.tube(stalk, .028, 'trim', detail.pick(0, 3, 8), 'Gloss', (False, False))
     if detail == Detail.CLOSE:
-        for grow, depth, paint in ((.015, .066, 'ink'), (0, .072, ramp('glint', 'white', centre[1] - .1, centre[1] + .2))):
+        for grow, depth, paint in ((.015, .066, 'ink'),
+                                   (0, .072, ramp('glint', 'white', centre[1] - .1, centre[1] + .2))):
             mesh.extrude(oval(*centre[:2], .095 + grow, .068 + grow, 14), centre[2] - depth, centre[2], paint, 'Gloss')
 
 
@@ -113,7 +114,8 @@ def _add_handle(mesh, style, detail):
         mesh.box(flank(style, detail, .8, z), (.06, .05, .22), 'steel', 'Gloss')
         return
     mesh.ball(flank(style, detail, .76, z, 0), (.012, .05, .09), shade(PALE, .75), 12, 6, 'Paint')
-    grip = [flank(style, detail, .78, z + along, lift) for along, lift in ((-.12, -.01), (-.105, .03), (-.07, .045), (.07, .045), (.105, .03), (.12, -.01))]
+    grip = [flank(style, detail, .78, z + along, lift)
+            for along, lift in ((-.12, -.01), (-.105, .03), (-.07, .045), (.07, .045), (.105, .03), (.12, -.01))]
     mesh.tube(grip, .021, 'white', 8, 'Gloss')
 
 

@@ -37,7 +37,8 @@ def _half_plan(style, detail):
     if detail == Detail.FAR:
         side = [(0, 0), (min(style.front, 1.5), 0)]
     else:
-        side = [*arch(AXLES[0], detail), (AXLES[0] + ARCH + .02, 0), (-.42, 0), (AXLES[1] - ARCH - .02, 0), *arch(AXLES[1], detail)]
+        side = [*arch(AXLES[0], detail), (AXLES[0] + ARCH + .02, 0), (-.42, 0), (AXLES[1] - ARCH - .02, 0),
+                *arch(AXLES[1], detail)]
     return [*corner(TAIL, AXLES[0]), *((1, z, y) for z, y in side), *corner(style.nose, AXLES[1])[::-1]]
 
 
@@ -94,7 +95,8 @@ def _add_underside(mesh, style, detail):
 
 
 def _add_flare(mesh, detail, paint, material):
-    section = detail.pick(None, ((.96, .96), (1.07, 1.03), (.97, 1.2)), ((.9, .96), (1.05, .96), (1.075, 1.02), (1.06, 1.1), (.96, 1.2)))
+    section = detail.pick(None, ((.96, .96), (1.07, 1.03), (.97, 1.2)),
+                          ((.9, .96), (1.05, .96), (1.075, 1.02), (1.06, 1.1), (.96, 1.2)))
     rim = [(-ARCH, SILL + .02), *arch(0, detail), (ARCH, SILL + .02)]
     rows = [[(x, WHEEL_RADIUS + (y - WHEEL_RADIUS) * grow, z * grow) for z, y in rim] for x, grow in section]
     mesh.sheet(rows, lambda point: mix(shade(paint, .45), paint, point[1] * 1.3 - .3), material, smooth=85)

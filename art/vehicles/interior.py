@@ -57,7 +57,8 @@ def add_interior(mesh, style, lining):
         with mesh.at(0, y + .4, z - 1.02, pitch=-10):
             _add_cushion(mesh, (1.5, .62, .2), ramp(shade(style.upholstery, .8), style.upholstery, .1, .62))
     dash = z + .56, style.front - .1
-    mesh.box((0, style.waist - .06, sum(dash) / 2), ((HALF_WIDTH - LINING) * 2 - .08, .34, dash[1] - dash[0]), 'trim', bevel=.08)
+    mesh.box((0, style.waist - .06, sum(dash) / 2), ((HALF_WIDTH - LINING) * 2 - .08, .34, dash[1] - dash[0]), 'trim',
+             bevel=.08)
     mesh.ball((x, style.waist + .09, dash[0] + .1), (.2, .1, .12), 'trim', 12, 6)
     with mesh.at(x, y, z), mesh.at(*WHEEL_FROM_SEAT, pitch=WHEEL_TILT):
         add_steering_wheel(mesh, 'red' if style.upholstery != 'red' else 'ink', 'cream')

@@ -19,7 +19,7 @@ def _add_case(mesh, size, colour, detail):
     mesh.box((0, height / 2, 0), size, ramp(shade(colour, .4), colour, 0, height), 'Gloss', detail.pick(0, .06, .06))
     if detail != Detail.FAR:
         for x in (-.26 * width, .26 * width):
-            mesh.box((x, height / 2, 0), (.07, height + .02, depth + .02), 'cream', 'Gloss')
+            mesh.box((x, height / 2, 0), (.07, height + .02, depth + .02), 'cream', 'Gloss', detail.pick(0, 0, .03))
 
 
 def add_roof_rails(mesh, style, detail):
@@ -52,7 +52,8 @@ def taxi_sign(mesh, style, detail):
 def surfboard(mesh, style, detail):
     with mesh.at(.08, style.roof + .1, _roof_middle(style) - .1, yaw=8, pitch=-3):
         swell = (.28, -.04), (.38, .01), (.3, .07)
-        mesh.loft([level(oval(0, 0, half, half + 1, detail.pick(6, 14, 24)), y) for half, y in swell], 'coral', 'Gloss', (True, True))
+        mesh.loft([level(oval(0, 0, half, half + 1, detail.pick(6, 14, 24)), y)
+                   for half, y in swell], 'coral', 'Gloss', (True, True))
         if detail != Detail.FAR:
             mesh.floor(-.07, .07, -1.22, 1.22, .08, 'white', 'Gloss')
             with mesh.at(z=-.9, yaw=-90):
@@ -75,7 +76,8 @@ def racing_trim(mesh, style, detail):
     if detail == Detail.FAR:
         return
     for _ in both_sides(mesh):
-        mesh.floor(.05, .22, style.back + style.back_rake + .26, style.front - style.front_rake - .26, style.roof + .008, 'white', 'Gloss')
+        mesh.floor(.05, .22, style.back + style.back_rake + .26, style.front - style.front_rake - .26,
+                   style.roof + .008, 'white', 'Gloss')
         mesh.sheet([[(x, y + .008, z) for x in (.05, .22)] for y, z in bonnet(style, detail)], 'white', 'Gloss')
 
 
@@ -97,7 +99,8 @@ def camping_gear(mesh, style, detail):
 def load_bed(mesh, style, detail):
     length, middle = style.back - TAIL - .06, (style.back + TAIL) / 2 + .03
     rim = detail.pick(((0, -.1), (0, .2)), *[((0, -.1), (0, .17), (.04, .21), (.11, .2), (.13, .05))] * 2)
-    rings = [slab(1.86 - 2 * inset, length - 2 * inset, style.waist + rise, .22 - inset, detail.pick(1, 2, 5), z=middle) for inset, rise in rim]
+    rings = [slab(1.86 - 2 * inset, length - 2 * inset, style.waist + rise, .22 - inset, detail.pick(1, 2, 5), z=middle)
+             for inset, rise in rim]
     mesh.loft(rings, [PALE] * (len(rim) - 1) + [shade(PALE, detail.pick(0, 1, 1))], 'Paint')
     if detail != Detail.FAR:
         mesh.panel(0, style.waist + .05, TAIL + .045, .4, .07, 'steel', 'Gloss', .03)
@@ -109,7 +112,8 @@ def pumpkins(mesh, style, detail):
         with mesh.at(x, style.waist + .03, z, scale=radius):
             ribs = detail.pick(6, 10, 20)
             profile = detail.pick(((.9, .2), (1, .9), (.4, 1.35)), *[((.8, .1), (1, .75), (.66, 1.34), (.1, 1.28))] * 2)
-            rings = [[(u * (1 - i % 2 * .1), y, v * (1 - i % 2 * .1)) for i, (u, v) in enumerate(oval(0, 0, r, r, ribs))] for r, y in profile]
+            rings = [[(u * (1 - i % 2 * .1), y, v * (1 - i % 2 * .1))
+                      for i, (u, v) in enumerate(oval(0, 0, r, r, ribs))] for r, y in profile]
             mesh.loft(rings, ramp('e0561c', 'ffab38', 0, 1.3), 'Gloss')
             mesh.lathe([(.16, 1.25), (.1, 1.7)], 'leaf', 4, 'Gloss')
 

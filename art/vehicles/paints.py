@@ -8,7 +8,8 @@ class Paint:
     is_chrome: bool = False
 
 
-TRAFFIC_PAINTS = {name.title(): Paint(name) for name in ('red', 'coral', 'orange', 'yellow', 'lime', 'leaf', 'mint', 'teal', 'sky', 'blue', 'lilac', 'pink', 'rose', 'cream')}
+TRAFFIC_PAINTS = {name.title(): Paint(name) for name in (
+    'red', 'coral', 'orange', 'yellow', 'lime', 'leaf', 'mint', 'teal', 'sky', 'blue', 'lilac', 'pink', 'rose', 'cream')}
 PATROL_PAINTS = dict(
     Midnight=Paint('2c3a6e'),
     Cobalt=Paint('blue'),

@@ -108,7 +108,8 @@ def body(style, add_kit):
     cabin.add_closed_cabin(roof, style, NEAR, 'white', capped=True)
     add_kit(hull, roof, style)
     model.add('Hull', hull)
-    bar_z = max(style.front - style.front_rake - .7, (style.back + style.back_rake + style.front - style.front_rake) / 2)
+    bar_z = max(style.front - style.front_rake - .7,
+                (style.back + style.back_rake + style.front - style.front_rake) / 2)
     model.add('Roof', roof).add('LightBar', position=(0, style.roof, bar_z))
     add_cab(model, style)
     add_plate_socket(model)
@@ -123,5 +124,6 @@ def wheel_set(add_wheel):
         add_wheel(mesh)
     for end, z in zip(('Rear', 'Front'), AXLES):
         for name, side in (('Left', -1), ('Right', 1)):
-            model.add(f'Wheel{end}{name}', mesh, position=(TRACK * side, WHEEL_RADIUS, z), rotation=(0, 90 - 90 * side, 0))
+            model.add(f'Wheel{end}{name}', mesh, position=(TRACK * side, WHEEL_RADIUS, z),
+                      rotation=(0, 90 - 90 * side, 0))
     return model

@@ -5,15 +5,16 @@ from vehicles.paints import PATROL_PAINTS
 
 # The patrol car's 5,000 triangles are shared between its parts.
 BODY_BUDGET, LIGHT_BAR_BUDGET, WHEELS_BUDGET = 3300, 600, 1100
+SHOWROOM_PAINTS = 'Midnight', 'Tangerine', 'Forest', 'Lagoon', 'Cobalt', 'Cherry'  # tell the bodies' pictures apart
 
 
 def recipes():
     for name, car in traffic.TRAFFIC.items():
         yield Recipe(f'Models/Vehicles/{name}.glb', traffic.road_model, *car, triangles=2500)
         yield Recipe(f'Models/Vehicles/{name}CloseUp.glb', traffic.close_up, *car, triangles=15000)
-    for name, body in patrol.BODIES.items():
+    for (name, body), paint in zip(patrol.BODIES.items(), SHOWROOM_PAINTS):
         yield Recipe(f'Models/Patrol/Body{name}.glb', patrol.body, *body, triangles=BODY_BUDGET)
-        yield Recipe(f'Sprites/Shop/Body{name}.png', shop.car_picture, name)
+        yield Recipe(f'Sprites/Shop/Body{name}.png', shop.car_picture, name, PATROL_PAINTS[paint])
     for name, bar in LIGHT_BARS.items():
         yield Recipe(f'Models/Patrol/Lights{name}.glb', light_bar, bar, triangles=LIGHT_BAR_BUDGET)
         yield Recipe(f'Sprites/Shop/Lights{name}.png', shop.light_bar_picture, bar)

@@ -8,6 +8,7 @@ from vehicles.light_bars import LIGHT_BARS, light_bar
 from vehicles.paints import PATROL_PAINTS
 
 SIZE, OUTLINE, SUN = (320, 224), 4, (.55, .75, .4)
+ROUND = 32  # sides: an item is far bigger here than on the road
 STOCK_PAINT = PATROL_PAINTS['Midnight']
 
 
@@ -24,17 +25,17 @@ def assembled(body='Cruiser', bar='Classic', wheels='Steel'):
     return car
 
 
-def car_picture(body, paint=STOCK_PAINT):
-    return _picture(assembled(body), Camera((10, 4.6, 8), (0, .98, .2), 15.6), paint)
+def car_picture(body, paint):
+    return _picture(assembled(body), Camera((10, 4.6, 8), (0, .98, .15), 15.9), paint)
 
 
 def light_bar_picture(bar):
-    return _picture(light_bar(bar), Camera((2, 1.9, 5), (0, .22, 0), 11.6))
+    return _picture(light_bar(bar, ROUND), Camera((2, 1.9, 5), (0, .23, 0), 12))
 
 
 def wheel_picture(add_wheel):
     model, mesh = Model(), Shapes()
     with mesh.at(roll=-90):
-        add_wheel(mesh, 14 if add_wheel is patrol.WHEELS['OffRoad'] else 36)
+        add_wheel(mesh, 14 if add_wheel is patrol.WHEELS['OffRoad'] else ROUND)
     model.add('Wheel', mesh)
     return _picture(model, Camera((5, .7, 2.2), (0, 0, 0), 10.6), sun=(.7, .7, -.1))

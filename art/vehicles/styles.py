@@ -49,13 +49,19 @@ class Style:
 
     def roomy(self):
         """The same car under a cabin that fits a big head and a hat."""
-        return replace(self, roof=self.waist + 1.18, taper=.07, front_rake=self.front_rake * .55, back_rake=self.back_rake * .7)
+        return replace(self, roof=self.waist + 1.18, taper=.07, front_rake=self.front_rake * .55,
+                       back_rake=self.back_rake * .7)
 
 
 SEDAN = Style(1.04, 1.74, -1.42, 1.08, .42, .5, upholstery='cream')
 TAXI = Style(1.06, 1.8, -1.36, 1.1, .28, .42, bumper='trim', tail_lamps='twin', hubs='white', upholstery='wood')
-HATCHBACK = Style(1.03, 1.8, -2.02, 1.15, .5, .6, nose=2.05, nose_drop=.2, tail_drop=0, roof_colour='white', tail_lamps='round', hubs='white')
-COUPE = Style(.99, 1.54, -1.6, .95, .85, .62, nose=2.3, nose_drop=.26, tail_drop=-.03, taper=.16, bumper='trim', tail_lamps='twin', hubs='yellow', upholstery='red')
-SUV = Style(1.18, 1.94, -2.05, .98, .12, .3, nose_drop=.07, tail_drop=0, taper=.08, roof_colour='white', bumper='trim', flares='trim', tail_lamps='tall', upholstery='orange')
-PICKUP = Style(1.14, 1.92, -.6, 1.15, .08, .36, nose=2.3, nose_drop=.08, tail_drop=0, roof_colour='white', flares='trim', tail_lamps='tall', upholstery='teal')
-VAN = Style(1.12, 2.1, -2.06, 1.62, .06, .5, nose=2.2, nose_drop=.18, tail_drop=0, taper=.08, roof_colour='cream', tail_lamps='tall', hubs='cream', upholstery='blue', panelled=True)
+HATCHBACK = Style(1.03, 1.8, -2.02, 1.15, .5, .6, nose=2.05, nose_drop=.2, tail_drop=0, roof_colour='white',
+                  tail_lamps='round', hubs='white')
+COUPE = Style(.99, 1.54, -1.6, .95, .85, .62, nose=2.3, nose_drop=.26, tail_drop=-.03, taper=.16, bumper='trim',
+              tail_lamps='twin', hubs='yellow', upholstery='red')
+SUV = Style(1.18, 1.94, -2.05, .98, .12, .3, nose_drop=.07, tail_drop=0, taper=.08, roof_colour='white', bumper='trim',
+            flares='trim', tail_lamps='tall', upholstery='orange')
+PICKUP = Style(1.14, 1.92, -.6, 1.15, .08, .36, nose=2.3, nose_drop=.08, tail_drop=0, roof_colour='white',
+               flares='trim', tail_lamps='tall', upholstery='teal')
+VAN = Style(1.12, 2.1, -2.06, 1.62, .06, .5, nose=2.2, nose_drop=.18, tail_drop=0, taper=.08, roof_colour='cream',
+            tail_lamps='tall', hubs='cream', upholstery='blue', panelled=True)

@@ -39,9 +39,11 @@ def _add_body(mesh, style, kit, detail):
 
 def shadow_caster(style):
     mesh = Shapes()
-    mesh.box((0, (style.waist + .1) / 2, (style.nose + TAIL) / 2), (1.86, style.waist - .3, style.nose - TAIL - .2), 'ink', bevel=.2)
+    mesh.box((0, (style.waist + .1) / 2, (style.nose + TAIL) / 2), (1.86, style.waist - .3, style.nose - TAIL - .2),
+             'ink', bevel=.2)
     half, back, front = cabin.bounds(style, style.roof)
-    mesh.box((0, (style.waist + style.roof) / 2 - .12, (back + front) / 2), (half * 2 - .1, style.roof - style.waist + .1, front - back), 'ink', bevel=.12)
+    mesh.box((0, (style.waist + style.roof) / 2 - .12, (back + front) / 2),
+             (half * 2 - .1, style.roof - style.waist + .1, front - back), 'ink', bevel=.12)
     return mesh
 
 
@@ -82,7 +84,8 @@ def _winding(window, style, start, end):
     """The pane is taller than the door, so it shrinks as it sinks. 0 is shut and 1 open."""
     x, y, z = window.position
     drop = (style.roof - style.waist) * .42
-    progress = [(WINDOW_SECONDS * t, start + (end - start) * eased) for t, eased in ((0, 0), (.15, .06), (.85, .94), (1, 1))]
+    progress = [(WINDOW_SECONDS * t, start + (end - start) * eased)
+                for t, eased in ((0, 0), (.15, .06), (.85, .94), (1, 1))]
     return [Channel(window, 'translation', [(time, (x - .03 * k, y - drop * k, z)) for time, k in progress]),
             Channel(window, 'scale', [(time, (1 - .5 * k, 1 - .52 * k, 1)) for time, k in progress])]
 

@@ -36,19 +36,21 @@ def add_whitewall(mesh, sides=16):
     add_tyre(mesh, sides)
     mesh.lathe([(.345, FACE + .004), (.24, FACE + .008)], 'white', sides, 'Gloss', (False, False))
     mesh.lathe([(.24, FACE + .008), (.18, FACE - .005)], 'red', sides, 'Gloss', (False, False))
-    mesh.lathe([(.18, FACE - .005), (.13, FACE + .05), (.04, FACE + .07)], ['slate', 'steel', 'white'], 10, 'Gloss')
+    mesh.lathe([(.18, FACE - .005), (.13, FACE + .05), (.04, FACE + .07)], ['slate', 'steel', 'white'], sides, 'Gloss')
 
 
 def add_star_wheel(mesh, sides=16):
     add_tyre(mesh, sides)
     mesh.lathe([(RIM + .03, FACE), (RIM, FACE + .025), (RIM - .03, FACE)], 'yellow', sides, 'Gloss', (False, False))
     mesh.polygon(level(oval(0, 0, RIM, RIM, sides), FACE), 'navy', 'Gloss')
-    mesh.loft([level(star(0, 0, RIM - .01), FACE + .004), level(star(0, 0, .01), FACE + .07)], ['orange', 'yellow'], 'Gloss', smooth=0)
+    mesh.loft([level(star(0, 0, RIM - .01), FACE + .004), level(star(0, 0, .01), FACE + .07)], ['orange', 'yellow'],
+              'Gloss', smooth=0)
 
 
 def add_off_road_wheel(mesh, sides=10):
     add_tyre(mesh, sides)
-    mesh.lathe([(RIM, FACE - .01), (RIM - .03, FACE + .03), (.15, FACE - .02), (.07, FACE + .04)], ['orange', 'orange', 'rust', 'steel'], sides, 'Gloss')
+    mesh.lathe([(RIM, FACE - .01), (RIM - .03, FACE + .03), (.15, FACE - .02), (.07, FACE + .04)],
+               ['orange', 'orange', 'rust', 'steel'], sides, 'Gloss')
     for lug in range(sides):
         with mesh.at(yaw=lug * 360 / sides):
             mesh.box((WHEEL_RADIUS - .035, .04, 0), (.11, .3, .13), 'trim', 'Gloss')
@@ -65,7 +67,8 @@ def add_neon_wheel(mesh, sides=16):
 
 
 def add_doughnut(mesh, sides=14):
-    mesh.lathe([(.34, -.14), (WHEEL_RADIUS, -.04), (WHEEL_RADIUS - .01, .09)], ['wood', 'e9a74f', 'straw'], sides, 'Gloss', (False, False))
+    mesh.lathe([(.34, -.14), (WHEEL_RADIUS, -.04), (WHEEL_RADIUS - .01, .09)], ['wood', 'e9a74f', 'straw'], sides,
+               'Gloss', (False, False))
     icing = (WHEEL_RADIUS, .08), (.35, .18), (.24, .2), (.14, .14), (.11, .06)
     mesh.lathe(icing, ['rose', 'pink', 'pink', 'rose', 'wood'], sides, 'Gloss')
     for sprinkle in range(12):
