@@ -1,5 +1,8 @@
 """The colours that a "Paint" slot can take."""
+import json
 from dataclasses import dataclass
+
+from common.palette import css
 
 
 @dataclass(frozen=True)
@@ -7,9 +10,14 @@ class Paint:
     colour: str
     is_chrome: bool = False
 
+    def material(self):
+        finish = {'roughness': .2, 'metal': .8} if self.is_chrome else {'roughness': .38}
+        return json.dumps({'type': 'Material', 'color': css(self.colour)} | finish) + '\n'
+
 
 TRAFFIC_PAINTS = {name.title(): Paint(name) for name in (
-    'red', 'coral', 'orange', 'yellow', 'lime', 'leaf', 'mint', 'teal', 'sky', 'blue', 'lilac', 'pink', 'rose', 'cream')}
+    'red', 'coral', 'orange', 'yellow', 'lime', 'leaf', 'mint', 'teal', 'sky', 'blue', 'lilac', 'pink', 'rose',
+    'cream')}
 PATROL_PAINTS = dict(
     Midnight=Paint('2c3a6e'),
     Cobalt=Paint('blue'),

@@ -1,7 +1,7 @@
 from common.recipe import Recipe
 from vehicles import patrol, shop, traffic
 from vehicles.light_bars import LIGHT_BARS, light_bar
-from vehicles.paints import PATROL_PAINTS
+from vehicles.paints import PATROL_PAINTS, TRAFFIC_PAINTS
 
 # The patrol car's 5,000 triangles are shared between its parts.
 BODY_BUDGET, LIGHT_BAR_BUDGET, WHEELS_BUDGET = 3300, 600, 1100
@@ -21,5 +21,8 @@ def recipes():
     for name, add_wheel in patrol.WHEELS.items():
         yield Recipe(f'Models/Patrol/Wheels{name}.glb', patrol.wheel_set, add_wheel, triangles=WHEELS_BUDGET)
         yield Recipe(f'Sprites/Shop/Wheels{name}.png', shop.wheel_picture, add_wheel)
+    for name, paint in TRAFFIC_PAINTS.items():
+        yield Recipe(f'Materials/Paints/{name}.json', paint.material)
     for name, paint in PATROL_PAINTS.items():
+        yield Recipe(f'Materials/PatrolPaints/{name}.json', paint.material)
         yield Recipe(f'Sprites/Shop/Paint{name}.png', shop.car_picture, 'Cruiser', paint)
