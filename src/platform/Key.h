@@ -18,6 +18,13 @@ enum class Key : std::uint8_t {
     RIGHT,
     UP,
     DOWN,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
 };
 
 } // namespace pw

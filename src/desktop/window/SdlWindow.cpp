@@ -50,6 +50,13 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::RIGHT;
     case SDLK_UP: return Key::UP;
     case SDLK_DOWN: return Key::DOWN;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    case SDLK_F3: return Key::F3;
+    case SDLK_F4: return Key::F4;
+    case SDLK_F5: return Key::F5;
+    case SDLK_F6: return Key::F6;
+    case SDLK_F7: return Key::F7;
     case SDLK_AC_BACK: return Key::ESCAPE;
     default: return code > 0 && code <= SDLK_DELETE ? std::optional(static_cast<Key>(code)) : std::nullopt;
     }
