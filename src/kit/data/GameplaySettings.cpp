@@ -20,6 +20,7 @@ void GameplaySettings::Describe(Fields<GameplaySettings>& fields) {
     fields.Add("maxDistanceAheadPowerCurve", &GameplaySettings::maxDistanceAheadPowerCurve);
     fields.Add("drunkDriverSwerveTime", &GameplaySettings::drunkDriverSwerveTime);
     fields.Add("drunkDriverSwerveAmount", &GameplaySettings::drunkDriverSwerveAmount);
+    fields.Add("spawnAICars", &GameplaySettings::spawnAICars);
     fields.Add("minLaneChangeTime", &GameplaySettings::minLaneChangeTime);
     fields.Add("maxLaneChangeTime", &GameplaySettings::maxLaneChangeTime);
     fields.Add("laneChangeSpeed", &GameplaySettings::laneChangeSpeed);

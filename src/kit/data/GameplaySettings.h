@@ -29,6 +29,7 @@ struct GameplaySettings : GenericConfig<GameplaySettings> {
     AnimationCurve maxDistanceAheadPowerCurve; // over maxDistanceAhead / distance, for cars beyond it
     float drunkDriverSwerveTime = 5;
     float drunkDriverSwerveAmount = 4;
+    bool spawnAICars = true;
 
     // Lane changes
     float minLaneChangeTime = 2;

@@ -8,6 +8,8 @@
 namespace pw {
 
 class CanvasGroup;
+class MeshRenderer;
+struct Material;
 
 template <class T>
 concept Coloured = requires(T& target) { target.SetColor(target.GetColor()); };
@@ -21,12 +23,10 @@ struct Tint {
         : setColour(&target, &T::SetColor),
           setAlpha(&target, [&target, colour = target.GetColor()](float a) { target.SetColor(colour.WithAlpha(a)); }) {}
 
-    /// A material, which lives at least as long as the tween.
-    template <Coloured T>
-    Tint(const std::shared_ptr<T>& target)
-        : setColour([target](Color colour) { target->SetColor(colour); }),
-          setAlpha([target, colour = target->GetColor()](float a) { target->SetColor(colour.WithAlpha(a)); }) {}
-
+    /// It lives at least as long as the tween.
+    Tint(const std::shared_ptr<Material>& material);
+    /// Colours its own copy of its material.
+    Tint(MeshRenderer& renderer);
     /// A group has only an alpha.
     Tint(CanvasGroup& group);
 
