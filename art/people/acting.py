@@ -18,6 +18,8 @@ class Act:
     blinks: tuple = ()
     speech: tuple = (0, 0)  # from and until
     steady: bool = False  # runs through its keys at an even pace, as a gait does
+    loops: bool = False
+    then: str = None  # the clip that follows by itself
 
     @property
     def seconds(self):
@@ -56,4 +58,4 @@ class Act:
 
 def loop(*keys, seconds, **style):
     """An act that ends where it began."""
-    return Act([*keys, (seconds, keys[0][1])], **style)
+    return Act([*keys, (seconds, keys[0][1])], loops=True, **style)

@@ -141,7 +141,7 @@ def rejected():
     denying = holding([hand.moved(y=-.04) for hand in PLACATING], faces.SHEEPISH, (0, 0, 11), sweat=1)
     keys = ((0, TEMPTING), (.15, shock), (.45, shock), (.7, hiding), (.8, hiding.but(cash=0)), (1.1, innocent),
             (1.3, denying), (1.5, innocent), (1.7, denying), (2.2, NERVOUS))
-    return Act(keys, blinks=(.6, 1.9))
+    return Act(keys, blinks=(.6, 1.9), then='Character-NervousIdle')
 
 
 def ticketed():

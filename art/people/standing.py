@@ -54,7 +54,7 @@ def gait(seconds, stride, lift, lean, arm_bend, face):
                     hips=(lean / 2, 0, -7 * cos(phase)), spine=(lean / 2, 0, 14 * cos(phase)),
                     head=(-lean * .7, 2 * sin(phase), -6 * cos(phase)))
 
-    return Act([(seconds * step / 16, pose(tau * step / 16)) for step in range(17)], steady=True)
+    return Act([(seconds * step / 16, pose(tau * step / 16)) for step in range(17)], steady=True, loops=True)
 
 
 def walk():
@@ -73,7 +73,7 @@ def fall():
     landed = FLOORED.but(face=faces.WAILING, feet=airborne.feet)
     bounced = landed.but(body=(-82, 0, 0, .45, -.32))
     return Act([(0, STANDING), (.25, teetering), (.45, airborne), (.6, landed), (.72, bounced), (.95, FLOORED),
-                (1.1, FLOORED)], steady=True)
+                (1.1, FLOORED)], steady=True, then='Character-Floor')
 
 
 def floored():
@@ -83,7 +83,8 @@ def floored():
 
 def hands_up():
     jolt = with_both(RAISED.moved(z=.08), face=faces.STARTLED, head=(-8, 0, 0), body=(0, 0, 0, 0, .07))
-    return Act([(0, STANDING), (.12, STANDING.but(shift=(0, 0, -.05))), (.35, jolt), (.7, HANDS_UP)])
+    return Act([(0, STANDING), (.12, STANDING.but(shift=(0, 0, -.05))), (.35, jolt), (.7, HANDS_UP)],
+               then='Character-HandsUpLoop')
 
 
 def trembling():
