@@ -8,6 +8,7 @@ from common.materials import MATERIALS
 COMPONENT_TYPES = {'b': 5120, 'B': 5121, 'h': 5122, 'H': 5123, 'I': 5125, 'f': 5126}
 ELEMENT_TYPES = {1: 'SCALAR', 2: 'VEC2', 3: 'VEC3', 4: 'VEC4', 16: 'MAT4'}
 VERTICES, INDICES = 34962, 34963
+BYTE_NORMALS = 'KHR_mesh_quantization'
 
 
 def snap(values, steps=8192):
@@ -26,7 +27,8 @@ class GltfWriter:
     """Subclasses extend `document`, `pack_vertex` and `attributes` to write more than static meshes."""
 
     def __init__(self, model):
-        self.document = {'asset': {'version': '2.0'}, 'scene': 0}
+        self.document = {'asset': {'version': '2.0'}, 'scene': 0,
+                         'extensionsUsed': [BYTE_NORMALS], 'extensionsRequired': [BYTE_NORMALS]}
         self.node_indices = {}
         self._known_materials = MATERIALS | model.materials
         self._material_indices = {}
@@ -40,8 +42,12 @@ class GltfWriter:
 
     def accessor(self, rows, code, target=None, normalized=False, bounds=False):
         """Stores equal tuples as the `struct` type `code`, and returns the accessor's index."""
-        data = struct.pack(f'<{len(rows) * len(rows[0])}{code}', *(value for row in rows for value in row))
+        layout = f'<{len(rows[0])}{code}'
+        padding = -struct.calcsize(layout) % 4 if target == VERTICES else 0
+        data = b''.join(struct.pack(layout, *row) + bytes(padding) for row in rows)
         view = {'buffer': 0, 'byteOffset': len(self._binary), 'byteLength': len(data)}
+        if padding:
+            view['byteStride'] = len(data) // len(rows)
         self._binary += data + bytes(-len(data) % 4)
         entry = {'bufferView': self.append('bufferViews', view | ({'target': target} if target else {})),
                  'componentType': COMPONENT_TYPES[code], 'count': len(rows), 'type': ELEMENT_TYPES[len(rows[0])]}
@@ -54,11 +60,12 @@ class GltfWriter:
     def pack_vertex(self, vertex):
         """A vertex as the file holds it, a tuple for each attribute. Equal ones are stored once."""
         colour = tuple(round(min(1, max(0, channel)) * 4095) * 65535 // 4095 for channel in vertex.colour)
-        return gltf_vector(vertex.position), gltf_vector(vertex.normal), colour
+        normal = tuple(round(part * 127) for part in gltf_vector(vertex.normal))
+        return gltf_vector(vertex.position), normal, colour
 
     def attributes(self, columns):
         return {'POSITION': self.accessor(columns[0], 'f', VERTICES, bounds=True),
-                'NORMAL': self.accessor(columns[1], 'f', VERTICES),
+                'NORMAL': self.accessor(columns[1], 'b', VERTICES, normalized=True),
                 'COLOR_0': self.accessor(columns[2], 'H', VERTICES, normalized=True)}
 
     def encode(self):

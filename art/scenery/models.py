@@ -9,7 +9,7 @@ from scenery import road, sky
 from scenery.site import Detail, Site
 from scenery.theme import CHUNK_LENGTH, LANE_WIDTH, LAY_BY
 
-LEVELS = {Detail.NEAR: 95, Detail.MIDDLE: 180, Detail.FAR: 340}  # where each ends
+LEVELS = {Detail.NEAR: 75, Detail.MIDDLE: 160, Detail.FAR: 320}  # where each ends, to the block's nearest point
 BLOCK_EYES = list(product((-24, -1), (.8, 9), (-130, 0, 130))) + [(-20, 45, -40), (-20, 45, 40)]
 HORIZON_EYES = [(0, 1, 0), (0, 45, 0)]
 SKY_MATERIALS = {'Sky': material(base=0, emission=1), 'SkyGlow': material(base=0, emission=1, blended=True)}
