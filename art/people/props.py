@@ -2,7 +2,7 @@
 from mathutils import Vector
 
 from people.body import chest
-from people.curves import SIDES, X, Y, Z, spline, turn
+from people.curves import SIDES, X, Y, Z, ease, spline, turn
 from people.rig import BONES, trunk
 from people.sculpt import tone
 
@@ -48,9 +48,13 @@ def sweat(mesh, person):
 
 def seat_belt(mesh, person):
     """Worn over the left shoulder, so that it needs nothing of the car."""
-    front = [chest(person)(x, z, .042) for x, z in ((.115, .93), (.04, .83), (-.06, .72), (-.17, .6))]
-    path = spline([(.17, .17, .84), (.16, .1, .98), (.145, 0, 1.012), *front], 14)
-    mesh.tube(path, .032, 'charcoal', trunk, sides=4, flat=.14, up=Y, occluded=False, lean=(1, -1.5, 1))
+    def edge(across):
+        course = (.115, .93), (.04, .83), (-.06, .72), (-.16, .61)
+        front = [chest(person)(x + across, z - across * ease(.95, .8, z), .042) for x, z in course]
+        back = [Vector((.145 + across, y, z)) for y, z in ((.17, .84), (.1, .98), (0, 1.015))]
+        return spline(back + front, 16)
+
+    mesh.loft([edge(-.028), edge(.028)], 'charcoal', trunk, closed=False, occluded=False)
 
 
 PROPS = banknotes, ticket, handcuffs, sweat

@@ -3,7 +3,7 @@ from common.outlines import oval, rectangle
 from common.palette import fade, ramp, shade
 from common.shapes import level, slab, upright
 from vehicles.cabin import HALF_WIDTH, softened
-from vehicles.hull import PALE, flank
+from vehicles.hull import PALE, SECTIONS, flank
 from vehicles.styles import PLATE_FACE, PLATE_HEIGHT, TAIL, Detail
 
 TAIL_LAMPS = dict(  # (x, width, height, corner radius) of each lens on the right
@@ -124,6 +124,8 @@ def _add_door_seam(mesh, style):
     shares = 1, .965, .88, .74, .55, .3
     foot = softened([(.3, back), (.1, back), (.1, front), (.3, front)], .12, 3)[4:12]
     course = [(share, back) for share in shares] + foot + [(share, front) for share in shares[::-1]]
+    if front - back < .8:  # the door reaches over the wheel, so only its back edge shows
+        course = [(share, back) for _, share in SECTIONS[Detail.CLOSE]]
     mesh.tube([flank(style, Detail.CLOSE, share, z, 0) for share, z in course], .007, shade(PALE, 1), 4, 'Paint')
 
 
@@ -133,11 +135,11 @@ def add_contact_shadow(mesh, style):
     mesh.loft(rings, [fade('shadow', 0), fade('shadow', .6)], 'Glow')
 
 
-def add_halo(mesh, centre, radius, colour, alpha, material):
+def add_halo(mesh, centre, radius, colour, alpha, material, sides=8):
     """A soft disc that faces down the road."""
     x, y, z = centre
     falloff = (1, 0), (.55, .25), (.2, 1)
-    rings = [upright(oval(x, y, radius * size, radius * size, 8), z) for size, _ in falloff]
+    rings = [upright(oval(x, y, radius * size, radius * size, sides), z) for size, _ in falloff]
     mesh.loft(rings, [fade(colour, alpha * strength) for _, strength in falloff], material)
 
 

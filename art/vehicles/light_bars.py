@@ -99,7 +99,7 @@ def light_bar(bar, sides=10):
         with shell.at(scale=(side, 1, 1)):
             bar.add_lens(shell, colour, sides)
         glow = Shapes()
-        add_halo(glow, (0, 0, -.22), 1.05, colour, .85, 'Glow')
+        add_halo(glow, (0, 0, -.22), 1.05, colour, .85, 'Glow', 14)
         add_halo(glow, (0, 0, -.25), .42, mix(colour, 'white', .8), 1, 'Glow')
         flashes.append(model.add(name, glow, position=(.43 * side, .22, 0), scale=DARK, extras={'castsShadow': False}))
     model.clips['Lights01'] = [_flashing(node, offset) for node, offset in zip(flashes, (0, .5))]

@@ -74,8 +74,8 @@ def _wagon(hull, roof, style):
 
 
 def _wind_up(hull, roof, style):
-    with roof.at(0, style.waist + .08, style.back + .08, pitch=-62), roof.at(yaw=25):
-        roof.lathe([(.07, -.1), (.06, .42)], 'yellow', 6, 'Gloss')
+    with roof.at(0, style.roof - .1, style.back + style.back_rake + .3, pitch=-22), roof.at(yaw=-20):
+        roof.lathe([(.07, -.1), (.06, .5)], 'yellow', 6, 'Gloss')
         for x in (-.21, .21):
             with roof.at(x, .55, pitch=90):
                 loop = (.2, -.04), (.23, 0), (.2, .04), (.1, .04), (.1, -.04), (.2, -.04)

@@ -4,7 +4,7 @@ from vehicles.light_bars import LIGHT_BARS, light_bar
 from vehicles.paints import PATROL_PAINTS, TRAFFIC_PAINTS
 
 # The patrol car's 5,000 triangles are shared between its parts.
-BODY_BUDGET, LIGHT_BAR_BUDGET, WHEELS_BUDGET = 3300, 600, 1100
+BODY_BUDGET, LIGHT_BAR_BUDGET, WHEELS_BUDGET = 3250, 700, 1050
 SHOWROOM_PAINTS = 'Midnight', 'Tangerine', 'Forest', 'Lagoon', 'Cobalt', 'Cherry'  # tell the bodies' pictures apart
 
 
