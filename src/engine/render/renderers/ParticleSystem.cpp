@@ -38,6 +38,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("gravity", &ParticleSystem::m_gravity);
     fields.Add("drag", &ParticleSystem::m_drag);
     fields.Add("flutter", &ParticleSystem::m_flutter);
+    fields.Add("stretch", &ParticleSystem::m_stretch);
     fields.Add("sizeOverLife", &ParticleSystem::m_sizeOverLife);
     fields.Add("alphaOverLife", &ParticleSystem::m_alphaOverLife);
     fields.Add("endColor", &ParticleSystem::m_endColor);
@@ -163,7 +164,14 @@ void ParticleSystem::Submit(const View& view, RenderQueue& queue) {
     const glm::mat2x3 facing = glm::mat2x3(view.right, view.up) * glm::length(toWorld[0]);
     for (const Particle& particle : m_particles) {
         const Look look = LookOf(particle);
-        queue.AddQuad(toWorld * Vec4(particle.position, 1), facing * look.halfRight, facing * look.halfUp, look.color);
+        const Vec3 center = toWorld * Vec4(particle.position, 1);
+        Vec3 halfRight = facing * look.halfRight;
+        Vec3 halfUp = facing * look.halfUp;
+        if (m_stretch > 0) {
+            halfUp = toWorld * Vec4(particle.velocity * m_stretch / 2.0f, 0);
+            halfRight = Normalized(glm::cross(halfUp, center - view.eye)) * glm::length(halfRight);
+        }
+        queue.AddQuad(center, halfRight, halfUp, look.color);
     }
 }
 

@@ -78,6 +78,7 @@ private:
     Vec3 m_gravity{0};
     float m_drag = 0;
     float m_flutter = 0; // turns each second about its own axis, like paper
+    float m_stretch = 0; // draws it as a streak, as long as the way that it goes in this many seconds
     AnimationCurve m_sizeOverLife;
     AnimationCurve m_alphaOverLife;
     std::optional<Color> m_endColor;
