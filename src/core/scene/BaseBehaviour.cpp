@@ -1,0 +1,23 @@
+#include "core/scene/BaseBehaviour.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pw {
+
+void BaseBehaviour::ImageRequest(const std::string& url, WebImage::Callbacks callbacks, const std::string& cancelKey,
+                                 float requestTimeout) {
+    if (std::ranges::count(m_imageRequests, cancelKey) == 0) {
+        m_imageRequests.push_back(cancelKey);
+    }
+    WebImage::Request(url, {{this, callbacks.success}, {this, callbacks.failed}, {this, callbacks.progress}}, cancelKey,
+                      requestTimeout);
+}
+
+void BaseBehaviour::CancelRequests() {
+    for (const std::string& key : std::exchange(m_imageRequests, {})) {
+        WebImage::CancelRequest(key);
+    }
+}
+
+} // namespace pw

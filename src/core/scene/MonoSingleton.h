@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Statics.h"
+#include "core/scene/BaseBehaviour.h"
+#include "engine/fields/TypeInfo.h"
+#include "engine/scene/World.h"
+
+#include <utility>
+
+namespace pw {
+
+/// The base of a component that exists once. The first to be created or asked for is kept across scene loads, and any
+/// other removes itself. A subclass that overrides OnCreate calls this one first.
+template <class T>
+class MonoSingleton : public BaseBehaviour {
+public:
+    /// Finds the instance or makes one. None only when there is none while the game quits.
+    static Ref<T> Instance() {
+        if (!Exist() && !World::Current().IsQuitting()) {
+            const Ref<T> found = World::FindComponent<T>();
+            s_state->instance =
+                found ? found : SceneObject::Create(TypeInfo::Of(typeid(T)).Name())->template AddComponent<T>();
+            InitialiseOnce();
+        }
+        return s_state->instance;
+    }
+
+    static bool Exist() { return s_state->instance != nullptr; }
+
+    /// For subclasses' own use: it has no bearing on how long the instance lives.
+    virtual bool PerisistBetweenScenes() const { return false; }
+
+protected:
+    /// Runs once in a run of the game: not again for an instance that replaces a destroyed one.
+    virtual void Init() {}
+
+    void OnCreate() override {
+        if (Exist() && s_state->instance.Get() != this) {
+            DestroyImmediate();
+            return;
+        }
+        s_state->instance = static_cast<T*>(this);
+        InitialiseOnce();
+    }
+
+private:
+    struct State {
+        Ref<T> instance;
+        bool isInitialized = false;
+    };
+
+    static void InitialiseOnce() {
+        if (Exist() && !std::exchange(s_state->isInitialized, true)) {
+            MonoSingleton& instance = *s_state->instance;
+            instance.Object().KeepAcrossScenes();
+            instance.Init();
+        }
+    }
+
+    static inline Static<State> s_state;
+};
+
+} // namespace pw
