@@ -16,14 +16,15 @@ struct Request;
 class ServerAccess {
 public:
     using OnError = Callback<const JsonTable&>;
-    using OnAnswer = Callback<ResponseObjectHandler&>;
+    using OnAnswer = Callback<const ResponseObjectHandler*>;
 
     virtual ~ServerAccess() = default;
 
     /// Returns the request's key in the queue.
-    virtual std::string AddRequest(const Request& /*request*/, const std::string& /*groupId*/, OnError /*errorCallback*/,
-                                   OnAnswer /*finishedCallback*/, OnAnswer /*cacheCallback*/ = {},
-                                   std::int64_t /*cacheTimeout*/ = 0, float /*responseTimeout*/ = -1) {
+    virtual std::string AddRequest(const Request& /*request*/, const std::string& /*groupId*/,
+                                   OnError /*errorCallback*/, OnAnswer /*finishedCallback*/,
+                                   OnAnswer /*cacheCallback*/ = {}, std::int64_t /*cacheTimeout*/ = 0,
+                                   float /*responseTimeout*/ = -1) {
         return {};
     }
     virtual void FlushQueue() {}
