@@ -1,3 +1,4 @@
+#include "kit/data/Accessor.h"
 #include "kit/data/GameplaySettings.h"
 #include "kit/data/PlayerPrefsExtension.h"
 #include "kit/data/Pool.h"
@@ -50,6 +51,32 @@ TEST(PlayerPrefsExtension, KeepsLongsExactlyAndReadsJunkAsZero) {
     EXPECT_EQ(GetLong("missing", 5), 5);
     EXPECT_TRUE(GetBool("missing", true));
     EXPECT_FALSE(GetBool("two", true));
+}
+
+struct Digits : Accessor<Digits, int> {
+    using Accessor::m_clamp;
+    using Accessor::m_loop;
+    using Accessor::m_loopLastX;
+
+    std::string SetIndexSaveKey() const override { return "digit"; }
+    std::string SetIndexSaveSubKey() const override { return "_a"; }
+};
+
+TEST(Accessor, LoopsOrClampsItsSavedIndex) {
+    const TestWorld world;
+    Digits& digits = *Digits::Instance();
+    EXPECT_THROW(digits.GetCurrent(), std::out_of_range);
+    digits.SetList({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    digits.IncrementIndex(12);
+    EXPECT_EQ(Platform::Get().preferences.GetInt("digit_a"), 12);
+    EXPECT_EQ(digits.GetCurrent(), 2);
+    digits.m_loopLastX = 3;
+    EXPECT_EQ(digits.Get(12), 9);
+    EXPECT_EQ(digits.Get(13), 7);
+    digits.m_loop = false;
+    EXPECT_THROW(digits.Get(13), std::out_of_range);
+    digits.m_clamp = true;
+    EXPECT_EQ(digits.Get(13), 9);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "engine/ui/graphics/Text.h"
+#include "kit/widgets/ButtonGroupController.h"
+#include "kit/widgets/TextWriter.h"
 #include "kit/widgets/TimerWidget.h"
 #include "support/TestWorld.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace pw {
 namespace {
@@ -23,6 +25,40 @@ TEST(TimerWidget, CountsDownThroughItsActionsAndStopsAtZero) {
     world.Step(5);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(TimerWidget::ActionTime(), 3);
+}
+
+TEST(TextWriter, TypesWholeCharactersAndShortTagsInOneStep) {
+    TestWorld world;
+    const Ref<SceneObject> object = world.Build(R"({"Text": {}, "TextWriter": {}})");
+    const Ref<TextWriter> writer = object->GetComponent<TextWriter>();
+    const Ref<Text> label = object->GetComponent<Text>();
+    int finishes = 0;
+    std::vector<std::string> shown;
+    writer->SetText("<b>Hi</b> é!", 0, [&] { ++finishes; });
+    for (; finishes == 0 && shown.size() < 20; world.Step()) {
+        shown.push_back(label->GetText());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("<b>Hi</b>", "<b>Hi</b> ", "<b>Hi</b> é", "<b>Hi</b> é!"));
+
+    writer->SetText("Pull over", 0, [&] { ++finishes; });
+    writer->FinishMessage();
+    world.Step(20);
+    EXPECT_EQ(label->GetText(), "Pull over");
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST(ButtonGroupController, ScalesOnlyWhenItsStateChangesEvenWhileHidden) {
+    TestWorld world;
+    const Ref<SceneObject> object = world.Build(R"({"scale": 0, "ButtonGroupController": {}})");
+    const Ref<ButtonGroupController> group = object->GetComponent<ButtonGroupController>();
+    group->ScaleOnScreen();
+    world.Step(20);
+    group->ScaleOnScreen();
+    EXPECT_EQ(object->LocalScale(), Vec3(1));
+    group->ScaleOffScreen();
+    object->SetActive(false);
+    world.Step(20);
+    EXPECT_EQ(object->LocalScale(), Vec3(0));
 }
 
 } // namespace
