@@ -2,7 +2,7 @@
 
 #include "backend/PopupForceUpgrade.h"
 #include "backend/cache/CacheDifferences.h"
-#include "backend/player/Player.h"
+#include "backend/player/PlayerDocument.h"
 #include "backend/requests/PlayersRequest.h"
 #include "base/math/Random.h"
 #include "core/consent/GDPRConsentRecord.h"
@@ -113,7 +113,7 @@ void Server::RegisterServerObjects() {
     if (m_delegate) {
         m_delegate->RegisterServerObjects();
     }
-    ServerObjectFactory::RegisterType<Player>("player");
+    ServerObjectFactory::RegisterType<PlayerDocument>("player");
     ServerObjectFactory::RegisterType<GameSettings>(GameSettings::OBJECT_TYPE);
     ServerObjectFactory::RegisterType<GDPRConsentRecord>(GDPRConsentRecord::OBJECT_TYPE);
 }

@@ -16,8 +16,10 @@ using testing::SizeIs;
 struct Players : BackendFixture {
     void LaunchAndListen() {
         Launch();
-        ServerEvents::NewPlayer.Add(this, [this](const Player* player) { heard.push_back("new " + player->objectID); });
-        ServerEvents::GotPlayer.Add(this, [this](const Player* player) { heard.push_back("got " + player->objectID); });
+        ServerEvents::NewPlayer.Add(
+            this, [this](const PlayerDocument* player) { heard.push_back("new " + player->objectID); });
+        ServerEvents::GotPlayer.Add(
+            this, [this](const PlayerDocument* player) { heard.push_back("got " + player->objectID); });
         Run();
     }
 };

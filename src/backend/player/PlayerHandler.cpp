@@ -31,19 +31,19 @@ void PlayerHandler::CreateOrGetPlayer(Server& server, ClientABTestSystem& abTest
     }
 }
 
-void PlayerHandler::HandlePlayer(std::shared_ptr<Player> player, const ResponseObjectHandler& answer) {
+void PlayerHandler::HandlePlayer(std::shared_ptr<PlayerDocument> player, const ResponseObjectHandler& answer) {
     SetPlayer(player);
     Ruzevore::GDPR()->SetConsentRecord(answer.GetHelperObject<GDPRConsentRecord>());
     ServerEvents::SendGotPlayerEvent(player.get());
 }
 
-void PlayerHandler::PlayerCreated(std::shared_ptr<Player> player) {
+void PlayerHandler::PlayerCreated(std::shared_ptr<PlayerDocument> player) {
     Ruzevore::Analytics()->AddEvent(PlayerCreatedSchema(player ? player->country : "", m_segmentIDs));
     SetPlayer(player);
     ServerEvents::SendNewPlayerEvent(player.get());
 }
 
-void PlayerHandler::SetPlayer(std::shared_ptr<Player> player) {
+void PlayerHandler::SetPlayer(std::shared_ptr<PlayerDocument> player) {
     if (!player) {
         return;
     }

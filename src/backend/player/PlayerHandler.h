@@ -15,11 +15,11 @@ public:
     void Initialise(Server& server, ClientABTestSystem& abTests);
 
 private:
-    void HandlePlayer(std::shared_ptr<Player> player, const ResponseObjectHandler& answer) override;
-    void PlayerCreated(std::shared_ptr<Player> player) override;
+    void HandlePlayer(std::shared_ptr<PlayerDocument> player, const ResponseObjectHandler& answer) override;
+    void PlayerCreated(std::shared_ptr<PlayerDocument> player) override;
 
     void CreateOrGetPlayer(Server& server, ClientABTestSystem& abTests);
-    void SetPlayer(std::shared_ptr<Player> player);
+    void SetPlayer(std::shared_ptr<PlayerDocument> player);
     void HandleIDFAReceived();
     void GotAdvertisingIdentifier(const AdvertisingId& answer);
     void GotNotificationToken(const std::string& token);
@@ -27,7 +27,7 @@ private:
     static void SendADIDEvent(const std::string& hash);
 
     PlayerServer m_playerServer{*this};
-    std::shared_ptr<Player> m_player;
+    std::shared_ptr<PlayerDocument> m_player;
     bool m_requestedAdvertisingIDThisBoot = false;
     std::vector<std::string> m_segmentIDs;
 };

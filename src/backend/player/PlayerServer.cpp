@@ -41,7 +41,7 @@ void PlayerServer::UpdatePlayerVendorID(const std::string& playerID, const std::
     UpdateField(playerID, &UpdateOptions::vendorID, vendorID);
 }
 
-void PlayerServer::UpdateAcquisition(const std::string& playerID, const Player::Acquisition& acquisition) {
+void PlayerServer::UpdateAcquisition(const std::string& playerID, const PlayerDocument::Acquisition& acquisition) {
     PlayersRequest::UpdatePlayerAcquisitionDataOptions options;
     options.requestGroupId = GetRequestGroup();
     options.playerID = playerID;
@@ -59,7 +59,7 @@ void PlayerServer::UpdateField(const std::string& playerID, std::string UpdateOp
 }
 
 void PlayerServer::NewPlayerSuccess(const ResponseObjectHandler* answer) {
-    m_delegate.PlayerCreated(answer->GetHitFromIndex<Player>(0));
+    m_delegate.PlayerCreated(answer->GetHitFromIndex<PlayerDocument>(0));
 }
 
 void PlayerServer::NewPlayerError(const JsonTable& error) {
@@ -71,7 +71,7 @@ void PlayerServer::NewPlayerError(const JsonTable& error) {
 }
 
 void PlayerServer::GetPlayerSuccess(const ResponseObjectHandler* answer) {
-    m_delegate.HandlePlayer(answer->GetHitFromIndex<Player>(0), *answer);
+    m_delegate.HandlePlayer(answer->GetHitFromIndex<PlayerDocument>(0), *answer);
 }
 
 } // namespace pw

@@ -12,8 +12,8 @@ public:
     class IDelegate {
     public:
         virtual ~IDelegate() = default;
-        virtual void HandlePlayer(std::shared_ptr<Player> player, const ResponseObjectHandler& answer) = 0;
-        virtual void PlayerCreated(std::shared_ptr<Player> player) = 0;
+        virtual void HandlePlayer(std::shared_ptr<PlayerDocument> player, const ResponseObjectHandler& answer) = 0;
+        virtual void PlayerCreated(std::shared_ptr<PlayerDocument> player) = 0;
         virtual void Error() {}
     };
 
@@ -27,7 +27,7 @@ public:
     void UpdatePlayerNotificationToken(const std::string& playerID, const std::string& token);
     void UpdatePlayer(const std::string& playerID, const std::string& countryCode);
     void UpdatePlayerVendorID(const std::string& playerID, const std::string& vendorID);
-    void UpdateAcquisition(const std::string& playerID, const Player::Acquisition& acquisition);
+    void UpdateAcquisition(const std::string& playerID, const PlayerDocument::Acquisition& acquisition);
 
 private:
     void UpdateField(const std::string& playerID, std::string PlayersRequest::UpdateOptions::* field,

@@ -34,7 +34,7 @@ void UpdateOptions::UpdateArgs(JsonTable& args) const {
 
 void UpdatePlayerAcquisitionDataOptions::UpdateArgs(JsonTable& args) const {
     BaseOptions::UpdateArgs(args);
-    args.Set("acquisition", Player::Acquisition(acquisition).GenerateHashTable());
+    args.Set("acquisition", PlayerDocument::Acquisition(acquisition).GenerateHashTable());
 }
 
 JsonTable FBAuthOptions::GeneratePayload() const {

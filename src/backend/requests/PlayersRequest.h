@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/Callbacks.h"
-#include "backend/player/Player.h"
+#include "backend/player/PlayerDocument.h"
 #include "backend/requests/BaseOptions.h"
 
 namespace pw {
@@ -37,7 +37,7 @@ struct UpdatePlayerAcquisitionDataOptions : BaseOptions {
     const std::string& GetPlayerID() const { return playerID; }
 
     std::string playerID;
-    Player::Acquisition acquisition;
+    PlayerDocument::Acquisition acquisition;
 };
 
 struct FBAuthOptions : BaseOptions {

@@ -29,6 +29,10 @@ void ActionList::Invoke(const ActionArgument& argument) const {
     }
 }
 
+bool ActionList::Calls(std::string_view action) const {
+    return std::ranges::any_of(m_entries, [&](const Entry& entry) { return entry.action->name == action; });
+}
+
 ActionList::Entry ActionList::Bind(const DataNode& name, const ReadScope& scope) {
     const std::string_view text = name.AsText();
     const std::size_t dot = text.rfind('.');

@@ -11,6 +11,7 @@ class ActionList {
 public:
     /// Entries without an argument of their own get this one. Destroyed targets are skipped.
     void Invoke(const ActionArgument& argument = {}) const;
+    bool Calls(std::string_view action) const;
     bool IsEmpty() const { return m_entries.empty(); }
 
 private:

@@ -11,6 +11,8 @@ class Button : public Selectable {
 public:
     static void Describe(Fields<Button>& fields);
 
+    const ActionList& Actions() const { return m_onClick; }
+
     /// Raised after the actions.
     Event<> Clicked;
 

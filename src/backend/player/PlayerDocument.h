@@ -5,7 +5,7 @@
 namespace pw {
 
 /// The back-end's record of a player. It is read from answers, and never uploaded.
-struct Player : ServerObjectDocument {
+struct PlayerDocument : ServerObjectDocument {
     static constexpr const char* BRELVO_PLAYER = "brelvo_player";
     static constexpr const char* REGULAR_PLAYER = "regular_player";
     static constexpr const char* GUEST_PLAYER = "guest_player";

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/scene/MonoSingleton.h"
+#include "game/flow/Enums.h"
+#include "game/flow/levels/LevelData.h"
+
+#include <map>
+
+namespace pw {
+
+class Minigame;
+struct PathwardenLevel;
+
+/// Chooses the level to play, and loads the scene of each of its stages on top of the main scene.
+class LevelManager : public MonoSingleton<LevelManager> {
+public:
+    static constexpr std::string_view PATROL_SCENE = "PatrolMinigame";
+    static constexpr std::string_view INTERROGATION_SCENE = "InterrogationMinigame";
+    static constexpr std::string_view CHASE_SCENE = "ChaseMinigame";
+    static constexpr std::string_view VIP_SCENE = "HelicopterScene";
+    static constexpr std::string_view CITY_MAP = "CityMapScene";
+    static constexpr int DAYS_OF_THE_WEEK = 5; // the officer has weekends off
+
+    /// The back-end can ask for a stage that this build has no scene for; that is logged as a warning.
+    static bool CanPlay(std::string_view scene);
+    static bool FilterFunc(const std::string& clientid);
+    /// The id of the story that is due at this level, or an empty text.
+    static std::string GetPoliceStoryLevel(int currentLevel);
+    /// Maps a level past the end of the list back into its last levels.
+    static int LevelAdjuster(int level);
+    static std::string GetDayOfWeekString();
+
+    void SetCurrentLevel();
+    void OnLevelComplete() { SetCurrentLevel(); }
+    void CompleteRobbery() { m_isRobberLevel = false; }
+
+    /// The callback runs inside this call; a new scene's objects exist only from the next frame.
+    void LoadMinigame(MinigameType stage, const Callback<>& callback = {});
+    void AddScene(std::string_view scene);
+    void RegisterMinigame(Minigame& minigame, Ref<Scene> parentScene, bool isRemovable);
+    void StartStage();
+    void CleanUpAllScenes(bool forceRemoveScenes);
+    void UnloadAllScenes() { CleanUpAllScenes(true); }
+
+    /// None when the level is of another kind.
+    template <class Kind = LevelData>
+    std::shared_ptr<Kind> GetLevelData() const {
+        return std::dynamic_pointer_cast<Kind>(m_currentData);
+    }
+    MinigameType GetCurrentStage() const { return m_currentStage; }
+    Ref<Minigame> GetCurrentMiniGame() const { return m_currentMinigame; }
+    bool IsRobberLevel() const { return m_isRobberLevel; }
+    bool IsPoliceStoryLevel() const { return m_isPoliceStoryLevel; }
+    bool IsVIPLevel() const { return m_isVIPLevel; }
+    void SetVIPLevel(bool isVIPLevel) { m_isVIPLevel = isVIPLevel; }
+
+private:
+    struct MiniGameScene {
+        Ref<Scene> scene;
+        Ref<Minigame> minigame;
+        bool isRemovable = true;
+    };
+
+    void Init() override;
+    void OnGameSettingsUpdated();
+    Ref<Minigame> Spawned(MinigameType type) const;
+    /// False when no such minigame is loaded.
+    bool Resume(MinigameType type);
+    void LoadPatrol();
+    void LoadPoliceStory();
+
+    std::map<MinigameType, MiniGameScene> m_spawnedMiniGames;
+    std::shared_ptr<LevelData> m_currentData;
+    Ref<Minigame> m_currentMinigame;
+    MinigameType m_currentStage = MinigameType::PATROL;
+    bool m_firstTimeStartUp = true;
+    bool m_isRobberLevel = false;
+    bool m_isPoliceStoryLevel = false;
+    bool m_isVIPLevel = false;
+};
+
+} // namespace pw

@@ -1,0 +1,64 @@
+#include "game/flow/screens/StartScreen.h"
+
+#include "core/Brelvo.h"
+#include "engine/fields/Fields.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Tuning.h"
+#include "game/flow/audio/AudioPlayer.h"
+#include "game/flow/screens/GameScreenManager.h"
+#include "game/flow/screens/PopUpFadeTransition.h"
+
+namespace pw {
+
+PW_REGISTER(StartScreen);
+
+void StartScreen::Describe(Fields<StartScreen>& fields) {
+    fields.Inherit<Screen>();
+    fields.Add("upgradeButton", &StartScreen::m_upgradeButton);
+    fields.Add("pathwardenElements", &StartScreen::m_pathwardenElements);
+    fields.Add("policeStoryElements", &StartScreen::m_policeStoryElements);
+    fields.Action("UpgradeButtonPressed", &StartScreen::UpgradeButtonPressed);
+    fields.Action("OnCityMapPressed", &StartScreen::OnCityMapPressed);
+}
+
+void StartScreen::OnCreate() {
+    Screen::OnCreate();
+    Brelvo::EnableBannerAds(true);
+    Brelvo::ShowRateUs();
+    StartRoutine(SetUpNextFrame());
+}
+
+Routine StartScreen::SetUpNextFrame() {
+    co_await NextFrame();
+    GetComponent<OffsetControl>()->RegisterControllable(this);
+    TryShowUpgradeButton();
+    const bool isStory = LevelManager::Instance()->IsPoliceStoryLevel();
+    m_pathwardenElements->SetActive(!isStory);
+    m_policeStoryElements->SetActive(isStory);
+}
+
+void StartScreen::TryShowUpgradeButton() {
+    m_upgradeButton->SetActive(CurrentLevel() != 0);
+}
+
+void StartScreen::ControlStart() {
+    if (Brelvo::CheckCanPlay()) {
+        GameManager::Instance()->StartGame();
+    }
+}
+
+void StartScreen::UpgradeButtonPressed() {
+    AudioPlayer::Play(AudioPlayer::Sounds::MENU_NEUTRAL_CHOICE);
+}
+
+void StartScreen::OnCityMapPressed() {
+    if (Brelvo::CheckCanPlay() && LevelManager::CanPlay(LevelManager::CITY_MAP)) {
+        PopUpFadeTransition::Fade([] {
+            GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::CITY_MAP_SCREEN);
+            GameManager::Instance()->LoadCityMapMinigame();
+        });
+    }
+}
+
+} // namespace pw

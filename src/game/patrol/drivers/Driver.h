@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "game/patrol/drivers/DriverData.h"
+
+namespace pw {
+
+class Car;
+
+/// The person in one car.
+struct Driver {
+    explicit Driver(Car& car);
+    Driver(const DriverData& data, Car& car);
+    /// Someone else in the same car, with the same plate and pace.
+    Driver(const Driver& driver, const DriverData& driverOverride);
+
+    bool Is(DriverData::SpecialDrivers trait) const { return specialDriver == trait; }
+    int NumOfCrimesInCategory(CrimeType type) const;
+    /// Counts a suspect who is about to be questioned; every few of them offer a bribe.
+    void CheckBribe();
+
+    std::shared_ptr<Template> character;
+    Ref<Car> carModel;
+    Vec2 minMaxSpeed{0};
+    std::vector<Crime> crimes;
+    Crime driverReaction;
+    int pullOverRequest = 0;
+    int ramsNeeded = 0;
+    std::string numberPlate;
+    std::string analyticsName;
+    std::vector<std::string> bribeText;
+    std::vector<std::string> rejectedBribeText;
+    bool willBribe = false;
+    std::string clientID;
+    RandomDriverEnum randomDriver = RandomDriverEnum::NO_RANDOM;
+    DriverData::SpecialDrivers specialDriver = DriverData::SpecialDrivers::NONE;
+
+private:
+    void TakeIdentity(const DriverData& data);
+};
+
+} // namespace pw

@@ -1,0 +1,97 @@
+#include "game/patrol/feedback/DriverInfoController.h"
+
+#include "core/Brelvo.h"
+#include "engine/fields/Fields.h"
+#include "engine/resources/Template.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/flow/GameplayEvents.h"
+#include "game/flow/Tuning.h"
+#include "game/patrol/drivers/CharacterController.h"
+#include "game/patrol/drivers/Driver.h"
+#include "kit/AnimatorHelper.h"
+#include "settings/flow/UISettings.h"
+
+namespace pw {
+
+PW_REGISTER(DriverInfoController);
+
+void DriverInfoController::Describe(Fields<DriverInfoController>& fields) {
+    fields.Add("onScreenText", &DriverInfoController::m_onScreenText);
+    fields.Add("backgrounds", &DriverInfoController::m_backgrounds);
+    fields.Add("charactersImage", &DriverInfoController::m_charactersImage);
+    fields.Add("goodColor", &DriverInfoController::m_goodColor);
+    fields.Add("normalColor", &DriverInfoController::m_normalColor);
+    fields.Add("badColor", &DriverInfoController::m_badColor);
+    fields.Add("neutralColor", &DriverInfoController::m_neutralColor);
+    fields.Add("animatorHelper", &DriverInfoController::m_animatorHelper);
+}
+
+void DriverInfoController::OnCreate() {
+    GameplayEvents::ShowDriverInfoEvent.Add(this, &DriverInfoController::OnDriverShown);
+    GameplayEvents::UIButtonPressEvent.Add(this, &DriverInfoController::OnButtonPressed);
+    HideLines();
+    Object().SetActive(false);
+}
+
+void DriverInfoController::OnDriverShown(const std::shared_ptr<Driver>& driver) {
+    HideLines();
+    if (!driver->Is(DriverData::SpecialDrivers::ROBBER)) {
+        ShowPanel(*driver);
+    }
+}
+
+void DriverInfoController::OnButtonPressed(PlayerChoice choice, MinigameType /*type*/) {
+    if (choice == PlayerChoice::LET_GO || choice == PlayerChoice::PA || choice == PlayerChoice::RAM) {
+        ClosePanel();
+    }
+}
+
+void DriverInfoController::ShowPanel(const Driver& driver) {
+    Object().SetActive(true);
+    m_charactersImage->SetSprite(driver.character->Root().GetComponent<CharacterController>()->MugShot());
+    m_animatorHelper->Play("DriverInfo-Intro");
+    for (std::size_t line = 0; line < std::min(driver.crimes.size(), m_onScreenText.size()); ++line) {
+        SetText(*m_onScreenText[line], *m_backgrounds.at(line), driver.crimes[line]);
+    }
+    m_isOpen = true;
+}
+
+void DriverInfoController::SetText(Text& line, Image& background, const Crime& crime) const {
+    constexpr int PARTIAL_NEUTRAL_BUTTONS = 1;
+    const std::array bySeverity{m_goodColor, m_normalColor, m_badColor};
+    const bool isCoded = RemoteTuning().uiSettings->infoColourCoding < PARTIAL_NEUTRAL_BUTTONS;
+    background.Object().SetActive(true);
+    background.SetColor(isCoded ? bySeverity[static_cast<int>(crime.crimeType)] : m_neutralColor);
+    line.SetText(Brelvo::GetLocalisedText(crime.crimeDescriptionKey));
+}
+
+void DriverInfoController::ClosePanel() {
+    if (std::exchange(m_isOpen, false)) {
+        m_animatorHelper->Play("DriverInfo-Outro", {this, [this] { Object().SetActive(false); }});
+        m_hasMovedRight = false;
+    }
+}
+
+void DriverInfoController::ForceShowDriverInfo(const Driver& driver) {
+    ShowPanel(driver);
+    m_animatorHelper->Play("DriverInfo-IdleLeft");
+}
+
+void DriverInfoController::Hide() {
+    m_animatorHelper->Play("DriverInfo-Outro");
+}
+
+void DriverInfoController::MoveToRight() {
+    if (!std::exchange(m_hasMovedRight, true)) {
+        m_animatorHelper->Play("DriverInfo-MoveRight");
+    }
+}
+
+void DriverInfoController::HideLines() {
+    for (const Ref<Image>& background : m_backgrounds) {
+        background->Object().SetActive(false);
+    }
+}
+
+} // namespace pw

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/math/Color.h"
+#include "game/patrol/feedback/FlavourTextManager.h"
+
+namespace pw {
+
+class AnimatorHelper;
+class Image;
+class Sprite;
+class Text;
+
+/// Shows a remark and a face after each decision and each ram.
+class FlavourTextController : public Component {
+public:
+    static void Describe(Fields<FlavourTextController>& fields);
+
+private:
+    void OnCreate() override;
+    void OnPlayerChoice(PlayerChoice choice, bool giveProgression, MinigameType type);
+    void OnFinishedRam();
+    void Show(const FlavourTextManager::Remark& remark);
+
+    Ref<Text> m_text;
+    Ref<AnimatorHelper> m_animHelper;
+    Ref<Image> m_emoji;
+    std::shared_ptr<Sprite> m_goodEmoji;
+    std::shared_ptr<Sprite> m_neutralEmoji;
+    std::shared_ptr<Sprite> m_badEmoji;
+    Color m_goodColour;
+    Color m_neutralColour;
+    Color m_badColour;
+};
+
+} // namespace pw

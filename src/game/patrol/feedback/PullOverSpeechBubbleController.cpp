@@ -1,0 +1,29 @@
+#include "game/patrol/feedback/PullOverSpeechBubbleController.h"
+
+#include "core/Brelvo.h"
+#include "engine/fields/Fields.h"
+#include "engine/ui/text/TextBase.h"
+#include "game/flow/GameplayEvents.h"
+#include "game/patrol/feedback/FlavourTextManager.h"
+#include "kit/AnimatorHelper.h"
+
+namespace pw {
+
+PW_REGISTER(PullOverSpeechBubbleController);
+
+void PullOverSpeechBubbleController::Describe(Fields<PullOverSpeechBubbleController>& fields) {
+    fields.Add("textOnScreen", &PullOverSpeechBubbleController::m_textOnScreen);
+}
+
+void PullOverSpeechBubbleController::OnCreate() {
+    GameplayEvents::ShowPullOverRequestEvent.Add(this, &PullOverSpeechBubbleController::ShowRequest);
+}
+
+void PullOverSpeechBubbleController::ShowRequest(PAInstructionSeverity severity) {
+    constexpr std::array INTROS{"PullOverBubble-IntroPolite", "PullOverBubble-Intro", "PullOverBubble-IntroAngriest"};
+    Object().SetActive(true);
+    m_textOnScreen->SetText(Brelvo::GetLocalisedText(FlavourTextManager::Instance()->GetPullOverRequest(severity)));
+    GetComponent<AnimatorHelper>()->Play(INTROS.at(static_cast<std::size_t>(severity)));
+}
+
+} // namespace pw

@@ -1,0 +1,203 @@
+#include "base/math/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+#include "game/flow/GameplayEvents.h"
+#include "game/flow/Tuning.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/HandOverManager.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/traffic/Car.h"
+#include "game/patrol/traffic/CarBrain.h"
+#include "game/patrol/traffic/CarManager.h"
+#include "kit/tween/BVEase.h"
+#include "kit/tween/CoroutineUtils.h"
+
+namespace pw {
+
+namespace {
+
+constexpr float PULL_OVER_SIDE_ROAD_OFFSET = 3;
+constexpr float CHASE_CAR_WAIT_DISTANCE = 25;
+constexpr float DANGEROUS_MANEUVER_INTERVAL_MIN = 1;
+constexpr float DANGEROUS_MANEUVER_INTERVAL_MAX = 2;
+constexpr float TO_THE_LEFT = -1;
+constexpr float TO_THE_RIGHT = 1;
+
+float LaneX(int lane) {
+    return RoadManager::Instance()->GetLanePos(lane);
+}
+
+} // namespace
+
+void Car::OnPhysicsStep() {
+    if (m_shouldMove) {
+        KeepSafeDistance();
+        m_normalisedDistanceInFrontOfPlayer = DistanceAheadFactor();
+        DriveForward();
+        SteerToRoadside();
+        TryChangeRandomSpeed();
+        WaitForPursuer();
+    }
+}
+
+/// Slows in proportion as the gap closes, and pulls out after a while of that.
+void Car::KeepSafeDistance() {
+    const Ray ahead{Object().Position() + Axis::UP * 0.5f, Object().Forward()};
+    const auto hit = m_isSpeedBeingForced ? std::nullopt : Physics::Raycast(ahead, m_safeDistance, m_sightLayer);
+    m_normalisedSafeDistance = hit ? hit->distance / m_safeDistance : 1;
+    if (hit && (m_safeZoneTimer -= Time::DeltaTime()) <= 0) {
+        m_safeZoneTimer = FORCE_CHANGE_LANE_AFTER_X_SECONDS_IN_SAFE_ZONE;
+        m_carBrain->ForceLaneChange();
+    }
+}
+
+/// Traffic far ahead dawdles, so that the patrol car catches up with it.
+float Car::DistanceAheadFactor() const {
+    const Ref<PlayerCar> player = CarManager::GetCurrentPlayerCar();
+    const GameplaySettings& tuning = LocalTuning();
+    const float gap = player && !m_isSpeedBeingForced ? Object().Position().z - player->Object().Position().z : 0;
+    return gap > std::max(tuning.maxDistanceAhead, 0.0f)
+               ? tuning.maxDistanceAheadPowerCurve.Evaluate(tuning.maxDistanceAhead / gap)
+               : 1;
+}
+
+void Car::DriveForward() {
+    const GameplaySettings& tuning = LocalTuning();
+    const float seconds = Time::DeltaTime();
+    m_speed = Lerp(m_speed, m_targetSpeed, (m_isBraking ? tuning.decelSpeed : m_acceleration) * seconds);
+    m_drivingTime += seconds;
+    const float factor = m_chaseCar ? 1 : m_normalisedSafeDistance * m_normalisedDistanceInFrontOfPlayer;
+    const Vec3 from = Object().Position();
+    Vec3 to = from + Axis::FORWARD * (m_speed * factor * seconds);
+
+    const bool isWeaving = !m_isMovingLanes && DriverIs(DriverData::SpecialDrivers::DRUNK) && to != from;
+    const float xAim = m_xTarget + (isWeaving && m_canSwerve ? Swerve() : 0);
+    if (!m_isMovingLanes && m_carDriver && m_dangerousManeuver && !m_hasCrashed) {
+        StartRoutine(DangerousManeuver());
+    }
+    to.x = Lerp(from.x, xAim, seconds * tuning.laneChangeSpeed);
+    if (isWeaving) {
+        Object().LookAt(to);
+    }
+    Object().SetPosition(to);
+    RotateWheels(m_speed);
+}
+
+float Car::Swerve() const {
+    const GameplaySettings& tuning = LocalTuning();
+    const float halfPeriod = tuning.drunkDriverSwerveTime / 2;
+    const float ramp = InverseLerp(0, halfPeriod, PingPong(m_drivingTime, halfPeriod));
+    return (BVEase::EaseInOutSine(ramp) - 0.5f) * tuning.drunkDriverSwerveAmount;
+}
+
+Routine Car::DangerousManeuver() {
+    m_dangerousManeuver = false;
+    co_await Seconds(Random::Range(DANGEROUS_MANEUVER_INTERVAL_MIN, DANGEROUS_MANEUVER_INTERVAL_MAX));
+    m_carBrain->ForceLaneChange();
+    m_dangerousManeuver = true;
+}
+
+void Car::SteerToRoadside() {
+    if (m_targetLane < 0 || m_isMovingLanes) {
+        return;
+    }
+    if (m_currentLane != m_targetLane) {
+        Move(m_targetLane);
+        m_hasSetMovePosition = true;
+        m_xTarget = LaneX(m_targetLane) + GetLaneOffset(true);
+        return;
+    }
+    if (!std::exchange(m_hasSetMovePosition, true)) {
+        StartRoutine(TurnTo((m_currentLane == 0 ? TO_THE_LEFT : TO_THE_RIGHT) * LocalTuning().rotLaneChangeAngle));
+        m_xTarget += GetLaneOffset(true);
+    }
+    m_targetLane = -1;
+    m_isMovingLanes = true;
+    m_targetSpeed = 0;
+}
+
+/// A fleeing car that has got far enough ahead holds the patrol's pace, and offers itself for a pursuit.
+void Car::WaitForPursuer() {
+    const Ref<PlayerCar> player = CarManager::GetCurrentPlayerCar();
+    if (m_chaseCar && !m_scanned && player &&
+        Object().Position().z - player->Object().Position().z > CHASE_CAR_WAIT_DISTANCE) {
+        m_scanned = true;
+        m_targetSpeed = player->GetCurrentSpeed();
+        Move(player->GetCurrentLane());
+        HandOverManager::Instance()->StoreCar(this);
+        GameplayEvents::SendShowDriverInfoEvent(m_carDriver);
+    }
+}
+
+float Car::GetLaneOffset(bool extremeSide) const {
+    if (!extremeSide) {
+        const Vec2 drift = LocalTuning().laneChangeOffsetMinMax;
+        return Random::Range(drift.x, drift.y);
+    }
+    if (DriverIs(DriverData::SpecialDrivers::DRUNK)) {
+        return 0;
+    }
+    return (m_currentLane == 0 ? TO_THE_LEFT : TO_THE_RIGHT) * PULL_OVER_SIDE_ROAD_OFFSET;
+}
+
+void Car::Move(int targetLane) {
+    if (targetLane < 0) {
+        return;
+    }
+    const int step = Clamp(targetLane - m_currentLane, -1, 1);
+    const float side = step < 0 ? TO_THE_LEFT : TO_THE_RIGHT;
+    m_currentLane += step;
+    m_xTarget = LaneX(m_currentLane) + side * GetLaneOffset(false);
+    if (step != 0) {
+        StartRoutine(Turn(side));
+    }
+}
+
+void Car::SetSteeringTarget(int lane) {
+    ResetSpeedChangeTime();
+    if (lane != m_currentLane) {
+        StartRoutine(GlideTo(LaneX(lane) + GetLaneOffset(false)));
+        StartRoutine(Turn(lane < m_currentLane ? TO_THE_LEFT : TO_THE_RIGHT));
+        m_currentLane = lane;
+    }
+}
+
+Routine Car::GlideTo(float x) {
+    co_await Seconds(LocalTuning().laneChangeMovementDelay);
+    co_await CoroutineUtils::LerpFloat(m_xTarget, x, LocalTuning().laneChangeMovementDuration,
+                                       {this, &Car::OnUpdateTarget}, {}, BVEase::Type::IN_OUT_SINE);
+}
+
+/// Noses into a lane change, and straightens out again.
+Routine Car::Turn(float side) {
+    const GameplaySettings& tuning = LocalTuning();
+    const float emphasis = IsAcceleratorPressed() ? tuning.acceleratingLaneChangeRotationMultiplier : 1;
+    m_isMovingLanes = true;
+    StartRoutine(TurnTo(side * tuning.rotLaneChangeAngle * emphasis));
+    co_await Seconds(tuning.laneChangeEndRotationDelay);
+    co_await TurnTo(0);
+    m_isMovingLanes = false;
+}
+
+Routine Car::TurnTo(float yaw) {
+    return CoroutineUtils::RotateTo(Object(), {0, yaw, 0}, LocalTuning().rotLaneChangeTime, BVEase::Type::IN_OUT_SINE);
+}
+
+void Car::RotateWheels(float /*speed*/) {
+    SetWheelAngle(m_wheelRot + Time::DeltaTime() * LocalTuning().wheelRotationSpeed);
+}
+
+void Car::DriveOffWheelRot() {
+    SetWheelAngle(m_wheelRot + WHEEL_ROT_SPEED);
+}
+
+void Car::SetWheelAngle(float degrees) {
+    m_wheelRot = Repeat(degrees, 360);
+    const Quat rotation = AngleAxis(m_wheelRot, Axis::RIGHT);
+    for (const Ref<SceneObject>& wheel : m_wheels) {
+        wheel->SetLocalRotation(rotation);
+    }
+}
+
+} // namespace pw

@@ -1,0 +1,178 @@
+#include "base/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Time.h"
+#include "game/flow/Tuning.h"
+#include "game/flow/audio/AudioPlayer.h"
+#include "game/patrol/drivers/CharacterController.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/scanner/NumberPlate.h"
+#include "game/patrol/traffic/Car.h"
+#include "game/patrol/traffic/CarBrain.h"
+#include "game/patrol/traffic/DoorController.h"
+#include "kit/AnimatorHelper.h"
+#include "kit/tween/AutoExtensions.h"
+#include "settings/patrol/ChaseSettings.h"
+
+namespace pw {
+
+namespace {
+constexpr float STOPPING_TIME = 1;
+constexpr float DISTANCE_DRIVEOFF = 20;
+constexpr float TIME_DRIVEOFF = 5;
+} // namespace
+
+void Car::ScanComplete() {
+    m_scanned = true;
+    if (WillBePursued(m_carDriver->specialDriver)) {
+        m_acceleration = LocalTuning().suspectChaseAccel;
+        m_targetSpeed = 2 * RemoteTuning().chaseSettings->suspectChaseSpeed;
+        TryToEscape(true);
+    } else {
+        m_state.SetState(State::LET_GO);
+        m_targetSpeed = 0;
+        PlayDriveAnimation();
+    }
+}
+
+void Car::StopWhenSlow() {
+    if (m_speed < STOPPING_SPEED && !m_gameOverSent) {
+        m_state.SetState(State::STOP);
+        m_shouldMove = false;
+    }
+}
+
+void Car::TryToEscape(bool driveDangerously) {
+    m_carBrain->AllowMovement(true);
+    AllowSpeedChanges(false);
+    m_dangerousManeuver = driveDangerously;
+    m_numberPlate->SetAsScanned();
+}
+
+void Car::SetTargetCar(Ref<Car> target) {
+    m_state.SetState(State::FOLLOW);
+    m_carBrain->AllowMovement(false);
+    m_targetCar = target;
+}
+
+void Car::LettingTargetCarGo() {
+    m_state.SetState(State::FORWARD);
+    m_targetCar = nullptr;
+    m_carBrain->AllowMovement(true);
+    m_allowSpeedChange = true;
+    m_allowRandomSpeedChange = false;
+    m_targetSpeed = LocalTuning().defaultPlayerSpeed;
+}
+
+void Car::OrderCarToStop() {
+    m_isBraking = true;
+    m_dangerousManeuver = false;
+    AllowSpeedChanges(false);
+    m_carBrain->AllowMovement(false);
+    // From a middle lane it rolls on for a moment, to reach the roadside.
+    if (m_currentLane > 0 && m_currentLane < RoadManager::Instance()->NumberOfLanes() - 1) {
+        AutoExtensions::AutoLerpTo(m_targetSpeed, 0, STOPPING_TIME, {this, &Car::SetNewSpeed});
+    } else {
+        m_targetSpeed = 0;
+    }
+    StopAllRoutines();
+}
+
+void Car::DriveOff() {
+    m_driveOffOrigin = Object().Position();
+    m_driveOffTarget = m_driveOffOrigin + Object().Forward() * DISTANCE_DRIVEOFF;
+    m_driveOffDelta = 0;
+    m_state.SetState(State::DRIVE_OFF);
+}
+
+void Car::OnLateUpdate() {
+    if (m_state.IsState(State::DRIVE_OFF)) {
+        m_driveOffDelta += Time::DeltaTime();
+        Object().SetPosition(Lerp(m_driveOffOrigin, m_driveOffTarget, m_driveOffDelta / TIME_DRIVEOFF));
+        DriveOffWheelRot();
+    }
+}
+
+void Car::LockMovement() {
+    m_animatorHelper->Play("Idle");
+    m_shouldMove = false;
+}
+
+Ref<CharacterController> Car::SetIdleAndSpawnCharacter() {
+    SceneObject& seat = *m_characterSpawnPoint;
+    m_character = Instantiate<CharacterController>(m_carDriver->character, {seat.Position(), seat.Rotation(), &seat});
+    m_animatorHelper->Play(m_animIdle);
+    Show(m_tempCharacter, false);
+    if (m_isTank) {
+        m_character->DisableSeatbelt();
+    }
+    return m_character;
+}
+
+void Car::OpenWindow(Callback<> onComplete) {
+    m_doorController ? m_doorController->OpenWindow(std::move(onComplete)) : onComplete();
+}
+
+void Car::OnTriggerEnter(Collider& other) {
+    const Ref<PlayerCar> rammer = other.GetComponent<PlayerCar>();
+    if (!rammer || rammer->GetCurrentState() != PlayerCar::CopCarState::RAM || rammer->TargetCar() != this) {
+        return;
+    }
+    SpawnHitVFX(other.ClosestPoint(Object().Position()), &Object());
+    const bool crashed = HandleBeingHit(false, false, true);
+    if (crashed) {
+        AudioPlayer::Play(AudioPlayer::Sounds::PURSUIT_CAR_COLLISION);
+    }
+    rammer->CompleteRam(true, crashed);
+}
+
+bool Car::HandleBeingHit(bool forceCrash, bool playSideCrashAnimation, bool ramming) {
+    m_shouldMove = m_shouldMove && ramming;
+    StopSwerving();
+    if (m_hasCrashed || m_chaseCar) {
+        return false;
+    }
+    if (++m_hitcount < (m_carDriver ? m_carDriver->ramsNeeded : 0) && !forceCrash) {
+        m_animatorHelper->Play("Car Hit");
+        return false;
+    }
+    Crash();
+    std::string_view state = "Car Hit Rear";
+    if (playSideCrashAnimation) {
+        state = Random::Value() < 0.5f ? "CarHit-ChangeLane" : "CarHit-ChangeLaneRight";
+    }
+    m_animatorHelper->Play(state, {this, [this] {
+                                       m_targetSpeed = 0;
+                                       m_allowSpeedChange = false;
+                                   }});
+    return true;
+}
+
+void Car::HandleChaseSmash() {
+    if (m_hasCrashed) {
+        return;
+    }
+    Crash();
+    EnableTarget(false);
+    SetChaseSpotlight(false);
+    m_targetSpeed = 0;
+    m_animatorHelper->Play("Car_Flip", {this, [this] {
+                                            m_allowSpeedChange = false;
+                                            SetFlipSpotlight(true);
+                                        }});
+}
+
+void Car::Crash() {
+    m_hasCrashed = true;
+    Show(m_skidMark, true);
+}
+
+void Car::SpawnHitVFX(Vec3 position, SceneObject* parent) const {
+    if (m_ramHitVFX) {
+        Instantiate(m_ramHitVFX, {position, NO_ROTATION, parent});
+    }
+}
+
+} // namespace pw

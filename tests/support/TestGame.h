@@ -1,0 +1,31 @@
+#pragma once
+
+#include "playtest/Bot.h"
+#include "support/ErrorWatch.h"
+#include "support/TempFolder.h"
+
+namespace pw {
+
+/// The whole game on a data folder of its own, at its first start screen. Only the game's tests can use it.
+class TestGame : public ErrorWatch {
+public:
+    explicit TestGame(std::uint64_t seed = 1) : m_seed(seed) { Relaunch(); }
+
+    /// Quits as a closed window does, and starts again on the same saves.
+    void Relaunch() {
+        m_session.reset();
+        m_session.emplace(LaunchOptions{.dataFolder = m_data.Path(), .seed = m_seed});
+        m_session->StepUntil(&Bot::IsAtStartScreen);
+        m_session->Step(2);
+    }
+
+    Session* operator->() { return &*m_session; }
+    Bot Player(Policy policy = Policy::FAIR) { return Bot(*m_session, policy, m_seed); }
+
+private:
+    TempFolder m_data;
+    std::uint64_t m_seed;
+    std::optional<Session> m_session;
+};
+
+} // namespace pw

@@ -1,0 +1,224 @@
+#include "playtest/Bot.h"
+#include "core/Ruzevore.h"
+#include "core/ui/PopUpBase.h"
+#include "core/ui/ScreenManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Tuning.h"
+#include "game/flow/progress/ProgressionManager.h"
+#include "game/flow/screens/StartScreen.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/HandOverManager.h"
+#include "game/patrol/hud/PatrolGameScreen.h"
+#include "game/patrol/hud/PedalButtonController.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/scanner/ScannerController.h"
+#include "game/patrol/traffic/CarManager.h"
+#include "playtest/Driving.h"
+
+namespace pw {
+
+namespace {
+
+constexpr int STALL_FRAMES = 120 * Time::TICKS_PER_SECOND;
+/// About as long as it takes to read a card.
+constexpr int READING_FRAMES = 45;
+constexpr Vec2 OPEN_ROAD{0.5f, 0.42f};
+
+template <class T>
+bool IsOnScreen() {
+    return ScreenManager::Exist() && ScreenManager::Instance()->GetCurrentScreen().As<T>();
+}
+
+bool IsCovered() {
+    return PopUpBase::IsTherePopupActive() || Ruzevore::Ads()->IsAdShowing() || Session::Showing("LoadingScreen");
+}
+
+CrimeType RecordOfStoredCar() {
+    const Ref<Car> car = HandOverManager::Instance()->StoredCar();
+    return car ? WorstCrime(car->CarDriver()->crimes) : CrimeType::GOOD;
+}
+
+bool IsLocked() {
+    const Ref<ScannerController> scanner = World::FindComponent<ScannerController>();
+    return scanner && scanner->IsState(ScannerController::ScannerStates::SCANNED);
+}
+
+} // namespace
+
+bool Bot::IsAtStartScreen() {
+    return IsOnScreen<StartScreen>() && !IsCovered();
+}
+
+void Bot::Play(int levels) {
+    const int goal = m_session.Results().Levels() + levels;
+    PlayUntil([&] { return m_session.Results().Levels() >= goal && IsAtStartScreen(); });
+}
+
+void Bot::PlayUntil(const std::function<bool()>& isDone) {
+    m_progressFrame = Time::Frame();
+    if (m_session.App().IsPaused()) {
+        throw PlaytestFailure("the game is paused");
+    }
+    while (!isDone()) {
+        Act();
+        CheckProgress();
+    }
+    Idle(1);
+}
+
+void Bot::Scan() {
+    PlayUntil([] { return IsOnScreen<PatrolGameScreen>() && IsLocked(); });
+}
+
+void Bot::Act() {
+    if (m_policy == Policy::MONKEY && m_random.Range(0, 150) == 0) {
+        Fidget();
+    } else if (IsAtStartScreen()) {
+        Idle(READING_FRAMES);
+        m_session.Tap(OPEN_ROAD);
+    } else if (IsCovered() || !LevelManager::Exist() || Session::Showing("LevelCompleteScreen")) {
+        GetPastScreen();
+    } else if (IsOnScreen<PatrolGameScreen>()) {
+        Patrol();
+    } else if (LevelManager::Instance()->GetCurrentStage() == MinigameType::CHASE) {
+        Driving::Pursue(m_session);
+        m_session.Step();
+    } else if (LevelManager::Instance()->GetCurrentStage() == MinigameType::INTERROGATION) {
+        DecideAtTheWindow();
+    } else {
+        GetPastScreen();
+    }
+}
+
+void Bot::Patrol() {
+    if (DecideOnTheRoad()) {
+        return;
+    }
+    if (Driving::Aim(m_session)) {
+        m_session.Step();
+    } else {
+        Cruise();
+    }
+}
+
+/// Uses the pedal to get to the next car sooner.
+void Bot::Cruise() {
+    constexpr float WORTH_HURRYING = 75;
+    const Ref<SceneObject> pedal = Session::Showing("Pedal");
+    if (!pedal || Driving::DistanceToNextPlate() < WORTH_HURRYING) {
+        Idle(3);
+        return;
+    }
+    m_session.Down(Session::CenterOf(*pedal));
+    m_session.StepUntil(
+        [] { return !CarManager::GetCurrentPlayerCar() || Driving::DistanceToNextPlate() < WORTH_HURRYING - 15; }, 300);
+    Idle(3);
+}
+
+bool Bot::DecideOnTheRoad() {
+    const Ref<SceneObject> choices = Session::Showing("Buttons");
+    if (!choices) {
+        return false;
+    }
+    Idle(READING_FRAMES);
+    if (m_mood == Policy::LENIENT
+            ? Session::ButtonFor("OnStartChasePressed") || Session::ButtonFor("OnStartRobberPressed")
+            : Press({"OnStartChasePressed", "OnStartRobberPressed"})) {
+        return true;
+    }
+    if (WantsToLetGo() && Press({"SendLetGoButtonPress"})) {
+        return true;
+    }
+    if (!(m_mood == Policy::HARSH ? Press({"SendRamButtonPress"}) : false) && !Press({"SendPAButtonPress"}) &&
+        ++m_patience > 3) {
+        Press({"SendRamButtonPress"});
+    }
+    return true;
+}
+
+bool Bot::WantsToLetGo() const {
+    const CrimeType record = RecordOfStoredCar();
+    const bool stillCounts = !ProgressionManager::Instance()->WillLevelComplete(PlayerChoice::LET_GO);
+    if (CarManager::GetCurrentPlayerCar()->TargetCar() && !IsLocked()) {
+        return false; // already after them
+    }
+    return m_mood != Policy::HARSH &&
+           (record == CrimeType::GOOD || (m_mood == Policy::LENIENT && record == CrimeType::NEUTRAL && stillCounts));
+}
+
+void Bot::DecideAtTheWindow() {
+    Idle(READING_FRAMES);
+    const CrimeType record = RecordOfStoredCar();
+    if (m_mood == Policy::LENIENT) {
+        Press({"TakeBribe", "SendTicketButtonPress"});
+    } else if (m_mood == Policy::HARSH || record == CrimeType::BAD) {
+        Press({"RejectBribe", "SendArrestButtonPress", "SendTicketButtonPress"});
+    } else {
+        Press({"RejectBribe", record == CrimeType::GOOD ? "SendLetGoButtonPress" : "SendTicketButtonPress"});
+    }
+}
+
+/// Pop-ups, results and the shop. Videos are watched to their end.
+void Bot::GetPastScreen() {
+    Idle(READING_FRAMES);
+    const bool wantsMore = m_mood == Policy::LENIENT && m_random.Range(0, 2) == 0;
+    if (Ruzevore::Ads()->IsAdShowing() || (wantsMore && Press({"OnRVPressed", "OnDoublePressed", "OnTriplePressed"})) ||
+        Press({"NoThanksPressed", "OnCollectPressed", "ResetGame", "OnBackPressed", "OnClosedPopUpPressed", "Close"})) {
+        return;
+    }
+    // A screen that it does not know: after a while, any button is worth a try.
+    if (const auto buttons = Session::Buttons(); ++m_patience > 8 && !buttons.empty()) {
+        m_session.Tap(*buttons[m_random.Range(0, static_cast<int>(buttons.size()))]);
+    }
+}
+
+void Bot::Fidget() {
+    const auto anywhere = [&] { return Vec2{m_random.Value(), m_random.Value()}; };
+    const std::vector<Ref<SceneObject>> buttons = Session::Buttons();
+    m_mood = static_cast<Policy>(m_random.Range(0, 3));
+    if (!buttons.empty() && m_random.Range(0, 2) == 0) {
+        const Vec2 button = Session::CenterOf(*buttons[m_random.Range(0, static_cast<int>(buttons.size()))]);
+        for (int taps = m_random.Range(1, 4); taps > 0; --taps) {
+            m_session.Tap(button);
+        }
+        return;
+    }
+    m_session.Down(anywhere());
+    const Vec2 goal = anywhere();
+    for (int frames = m_random.Range(0, 20); frames > 0; --frames) {
+        m_session.Step();
+        m_session.Move(Lerp(m_session.Pointer(), goal, 0.2f));
+    }
+    Idle(2);
+}
+
+bool Bot::Press(std::initializer_list<std::string_view> actions) {
+    for (const std::string_view action : actions) {
+        if (const Ref<SceneObject> button = Session::ButtonFor(action)) {
+            m_patience = 0;
+            m_session.Tap(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Bot::Idle(int frames) {
+    m_session.Up();
+    m_session.Step(frames);
+}
+
+void Bot::CheckProgress() {
+    const float bar = ProgressionManager::Exist() ? ProgressionManager::Instance()->ProgressionBarPercent() : 0;
+    if (const std::pair progress(CurrentLevel(), bar); std::exchange(m_progress, progress) != progress) {
+        m_progressFrame = Time::Frame();
+    } else if (Time::Frame() - m_progressFrame > STALL_FRAMES) {
+        const Ref<Screen> screen = ScreenManager::Exist() ? ScreenManager::Instance()->GetCurrentScreen() : nullptr;
+        throw PlaytestFailure(fmt::format("no progress for two minutes in level {}, at frame {}, on {}",
+                                          CurrentLevel() + 1, Time::Frame(), screen ? screen->Name() : "no screen"));
+    }
+}
+
+} // namespace pw

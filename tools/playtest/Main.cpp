@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+#include "base/Files.h"
+#include "base/json/JsonCodec.h"
+#include "playtest/Script.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace pw {
+namespace {
+
+struct PlaytestOptions {
+    LaunchOptions launch;
+    bool render = false;
+    std::string shotsFolder;
+    std::string reportFile;
+    int levels = 0;
+    std::string policy = "fair";
+    std::string scriptFile;
+};
+
+bool RunScript(Session& session, const std::string& file) {
+    std::ifstream stream(file);
+    return Script(session, [](const std::string&) {}).Run(file == "-" ? std::cin : stream, std::cout);
+}
+
+bool RunBot(Session& session, const PlaytestOptions& options) {
+    try {
+        Bot(session, *ParsePolicy(options.policy), options.launch.seed.value_or(0)).Play(options.levels);
+        return true;
+    } catch (const PlaytestFailure& failure) {
+        std::cerr << failure.what() << '\n';
+        return false;
+    }
+}
+
+void WriteReport(const Report& report, const std::string& file) {
+    if (const std::error_code error = Files::Write(file, JSON::JsonEncode(report.ToJson()).value() + '\n')) {
+        throw std::system_error(error, file);
+    }
+}
+
+int Playtest(const PlaytestOptions& options) {
+    Session session(options.launch);
+    const bool finished =
+        options.scriptFile.empty() ? RunBot(session, options) : RunScript(session, options.scriptFile);
+    session.App().Quit();
+    if (!options.reportFile.empty()) {
+        WriteReport(session.Results(), options.reportFile);
+    }
+    return finished && session.Results().Errors() == 0 ? 0 : 1;
+}
+
+void AddPlaytestOptions(CLI::App& parser, PlaytestOptions& options) {
+    parser.add_flag("--render", options.render, "Draw every frame, off screen");
+    parser.add_option("--shots", options.shotsFolder, "Save a picture of each screen and pop-up here")
+        ->type_name("DIR");
+    parser.add_option("--report", options.reportFile, "Write what was measured, as JSON")->type_name("FILE");
+    CLI::App* mode = parser.add_option_group("What to play")->require_option(1);
+    CLI::Option* levels =
+        mode->add_option("--levels", options.levels, "Play this many levels")->check(CLI::NonNegativeNumber);
+    mode->add_option("--script", options.scriptFile, "Take commands from a file; - is standard input")
+        ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
+    parser.add_option("--policy", options.policy, "How to treat drivers")
+        ->check(CLI::IsMember({"fair", "harsh", "lenient", "monkey"}))
+        ->needs(levels);
+}
+
+} // namespace
+} // namespace pw
+
+int main(int count, char** arguments) {
+    CLI::App parser("Plays Pathwarden without a window.", "pathwarden-playtest");
+    pw::PlaytestOptions options;
+    pw::CommandLine::AddGameOptions(parser, options.launch);
+    pw::AddPlaytestOptions(parser, options);
+    return pw::CommandLine::Run(parser, {arguments, arguments + count}, [&] { return pw::Playtest(options); });
+}

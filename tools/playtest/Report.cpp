@@ -1,0 +1,108 @@
+#include "playtest/Report.h"
+#include "base/EnumNames.h"
+#include "base/math/Random.h"
+#include "engine/scene/World.h"
+#include "game/flow/GameplayEvents.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/traffic/CarManager.h"
+
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace pw {
+
+namespace {
+
+double Megabytes(double bytes) {
+    return std::round(bytes / (1 << 20) * 10) / 10;
+}
+
+double ResidentMegabytes() {
+    double mapped = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> mapped >> resident;
+    return Megabytes(resident * getpagesize());
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Megabytes(static_cast<double>(usage.ru_maxrss) * 1024);
+}
+
+} // namespace
+
+Report::Report()
+    : m_sink([this](Log::Level level, std::string_view) { m_errors += level == Log::Level::ERROR ? 1 : 0; }) {
+    GameplayEvents::GameStarted.Add(this, &Report::OnLevelStarted);
+    GameplayEvents::LevelComplete.Add(this, [this] { ++m_levels; });
+    GameplayEvents::UIButtonPressEvent.Add(this, [this](PlayerChoice choice, MinigameType) { ++m_decisions[choice]; });
+    GameplayEvents::MinigameStarted.Add(this, [this](MinigameType type) {
+        if (type == MinigameType::CHASE) {
+            ++m_decisions[PlayerChoice::CHASE];
+        }
+    });
+}
+
+void Report::OnLevelStarted() {
+    m_objects.push_back(World::ObjectCount());
+    m_residentMegabytes.push_back(ResidentMegabytes());
+}
+
+void Report::AddFrame(double tickMilliseconds, std::optional<double> frameMilliseconds) {
+    ++m_frames;
+    m_ticks.Add(tickMilliseconds);
+    if (frameMilliseconds) {
+        m_drawnFrames.Add(*frameMilliseconds);
+    }
+    Mix(RandomStream(Random::Shared()).Next());
+    if (const Ref<PlayerCar> car = CarManager::GetCurrentPlayerCar()) {
+        Mix(std::bit_cast<std::uint32_t>(car->Object().Position().x));
+        Mix(std::bit_cast<std::uint32_t>(car->Object().Position().z));
+    }
+}
+
+void Report::AddDrawing(int drawCalls, int triangles) {
+    m_drawCalls = std::max(m_drawCalls, drawCalls);
+    m_triangles = std::max(m_triangles, triangles);
+}
+
+JsonTable Report::ToJson() const {
+    JsonTable decisions;
+    for (const auto& [choice, count] : m_decisions) {
+        decisions.Set(std::string(EnumName(choice)), count);
+    }
+    JsonTable report{{"levels", m_levels},     {"frames", m_frames},        {"errors", m_errors},
+                     {"decisions", decisions}, {"state_hash", StateHash()}, {"tick_ms", m_ticks.ToJson()}};
+    if (!m_drawnFrames.IsEmpty()) {
+        report.Set("frame_ms", m_drawnFrames.ToJson());
+    }
+    report.Set("draw_calls", m_drawCalls);
+    report.Set("triangles", m_triangles);
+    report.Set("peak_rss_mb", PeakResidentMegabytes());
+    report.Set("objects", m_objects);
+    report.Set("rss_mb", m_residentMegabytes);
+    return report;
+}
+
+void Report::Timings::Add(double milliseconds) {
+    ++m_counts[static_cast<int>(std::lround(milliseconds * 1000))];
+    ++m_count;
+}
+
+double Report::Timings::Percentile(double share) const {
+    double passed = 0;
+    for (const auto& [microseconds, count] : m_counts) {
+        if ((passed += static_cast<double>(count)) >= share * static_cast<double>(m_count)) {
+            return microseconds / 1000.0;
+        }
+    }
+    return 0;
+}
+
+JsonTable Report::Timings::ToJson() const {
+    return {{"p50", Percentile(0.5)}, {"p99", Percentile(0.99)}, {"max", Percentile(1)}};
+}
+
+} // namespace pw

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Log.h"
+#include "base/Tracked.h"
+#include "base/json/Json.h"
+#include "game/flow/Enums.h"
+
+#include <map>
+
+namespace pw {
+
+/// Watches one run of the game, and sums it up.
+class Report : public Tracked {
+public:
+    Report();
+
+    /// The tick is the frame less its drawing.
+    void AddFrame(double tickMilliseconds, std::optional<double> frameMilliseconds);
+    void AddDrawing(int drawCalls, int triangles);
+
+    int Levels() const { return m_levels; }
+    int Errors() const { return m_errors; }
+    int Decisions(PlayerChoice choice) const { return m_decisions.contains(choice) ? m_decisions.at(choice) : 0; }
+    /// Differs between two runs unless they played alike, frame for frame.
+    std::string StateHash() const { return fmt::format("{:016x}", m_hash); }
+    JsonTable ToJson() const;
+
+private:
+    /// Counts timings in steps of a microsecond, so that a long run takes no more memory than a short one.
+    class Timings {
+    public:
+        void Add(double milliseconds);
+        bool IsEmpty() const { return m_count == 0; }
+        JsonTable ToJson() const;
+
+    private:
+        double Percentile(double share) const;
+
+        std::map<int, std::int64_t> m_counts;
+        std::int64_t m_count = 0;
+    };
+
+    void OnLevelStarted();
+    void Mix(std::uint64_t value) { m_hash = (m_hash ^ value) * 0x100000001b3; }
+
+    int m_levels = 0;
+    int m_errors = 0;
+    std::int64_t m_frames = 0;
+    std::map<PlayerChoice, int> m_decisions;
+    std::uint64_t m_hash = 0xcbf29ce484222325;
+    Timings m_ticks;
+    Timings m_drawnFrames;
+    int m_drawCalls = 0;
+    int m_triangles = 0;
+    std::vector<int> m_objects;
+    std::vector<double> m_residentMegabytes;
+    Log::Sink m_sink;
+};
+
+} // namespace pw

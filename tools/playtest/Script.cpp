@@ -1,0 +1,159 @@
+#include "playtest/Script.h"
+#include "base/EnumNames.h"
+#include "base/ParseNumber.h"
+#include "base/json/JsonCodec.h"
+#include "base/text/Strings.h"
+#include "engine/input/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Text.h"
+
+#include <iostream>
+
+namespace pw {
+
+std::optional<Policy> ParsePolicy(std::string_view name) {
+    return ParseEnum<Policy>(Strings::ToUpper(name));
+}
+
+bool Script::Run(std::istream& commands, std::ostream& answers) {
+    bool allWell = true;
+    for (std::string line; !m_hasQuit && std::getline(commands, line);) {
+        if (!Strings::Trim(line).empty()) {
+            const JsonTable answer = Execute(line);
+            allWell = allWell && answer["ok"].Or(false);
+            answers << JSON::JsonEncode(answer).value_or(R"({"ok":false})") << '\n' << std::flush;
+        }
+    }
+    return allWell;
+}
+
+JsonTable Script::Execute(const std::string& line) {
+    static const std::map<std::string, void (Script::*)()> COMMANDS{
+        {"frames", &Script::Frames}, {"until", &Script::Until},     {"ui", &Script::ListUi},
+        {"tap", &Script::Tap},       {"down", &Script::Down},       {"move", &Script::Move},
+        {"up", &Script::Up},         {"scan", &Script::Scan},       {"play", &Script::Play},
+        {"advert", &Script::Advert}, {"network", &Script::Network}, {"clock", &Script::Clock},
+        {"pause", &Script::Pause},   {"resume", &Script::Resume},   {"shot", &Script::Shot},
+        {"quit", &Script::Quit},
+    };
+    m_words = std::istringstream(line);
+    m_answer = {{"ok", true}};
+    try {
+        const auto command = COMMANDS.find(Next<std::string>("a command"));
+        if (command == COMMANDS.end()) {
+            throw PlaytestFailure("unknown command");
+        }
+        (this->*command->second)();
+    } catch (const std::runtime_error& failure) {
+        return {{"ok", false}, {"error", failure.what()}};
+    }
+    return m_answer;
+}
+
+template <class T>
+T Script::Next(std::string_view what) {
+    T value{};
+    if (!(m_words >> value)) {
+        throw PlaytestFailure(fmt::format("expected {}", what));
+    }
+    return value;
+}
+
+std::optional<std::string> Script::NextIfAny() {
+    std::string word;
+    return m_words >> word ? std::optional(word) : std::nullopt;
+}
+
+void Script::Frames() {
+    m_session.Step(Next<int>("a number of frames"));
+}
+
+void Script::Until() {
+    const auto name = Next<std::string>("a name");
+    const std::optional<int> patience = ParseNumber<int>(NextIfAny().value_or("3600"));
+    if (!patience) {
+        throw PlaytestFailure("expected a number of frames");
+    }
+    if (!m_session.StepUntil([&] { return Session::Showing(name) != nullptr; }, *patience)) {
+        throw PlaytestFailure(name + " did not show");
+    }
+}
+
+void Script::ListUi() {
+    JsonList objects;
+    for (SceneObject* object : Ui::Showing()) {
+        const Ref<Text> text = object->GetComponent<Text>();
+        const Rect pixels = RectTransform::Of(*object).GetScreenRect();
+        const Vec4 shares = Vec4(pixels.min, pixels.Size()) / Vec4(Display::Size(), Display::Size());
+        JsonList rect;
+        for (int index = 0; index < 4; ++index) {
+            rect.emplace_back(std::round(shares[index] * 1e4) / 1e4);
+        }
+        objects.emplace_back(JsonTable{{"name", object->Name()},
+                                       {"text", text ? text->GetText() : ""},
+                                       {"button", Ui::CanPress(*object)},
+                                       {"rect", rect}});
+    }
+    m_answer.Set("ui", std::move(objects));
+}
+
+void Script::Tap() {
+    const auto name = Next<std::string>("a name");
+    const Ref<SceneObject> object = Session::Showing(name);
+    if (!object) {
+        throw PlaytestFailure(name + " is not showing");
+    }
+    m_session.Tap(*object);
+}
+
+void Script::Down() {
+    m_session.Down({Next<float>("x"), Next<float>("y")});
+    m_session.Step();
+}
+
+void Script::Move() {
+    m_session.Move({Next<float>("x"), Next<float>("y")});
+    m_session.Step();
+}
+
+void Script::Up() {
+    m_session.Up();
+    m_session.Step();
+}
+
+void Script::Scan() {
+    Bot(m_session).Scan();
+}
+
+void Script::Play() {
+    const int levels = Next<int>("a number of levels");
+    const std::optional<Policy> policy = ParsePolicy(NextIfAny().value_or("fair"));
+    if (!policy) {
+        throw PlaytestFailure("expected fair, harsh, lenient or monkey");
+    }
+    Bot(m_session, *policy, m_session.Results().Levels()).Play(levels);
+}
+
+void Script::Advert() {
+    throw PlaytestFailure("there is no advert network");
+}
+
+void Script::Network() {
+    const auto state = Next<std::string>("on or off");
+    if (state != "on" && state != "off") {
+        throw PlaytestFailure("expected on or off");
+    }
+    m_session.App().Desktop().Network().SetMode(state == "on" ? Deployment::Network::ONLINE
+                                                              : Deployment::Network::OFFLINE);
+}
+
+void Script::Clock() {
+    m_session.App().Calendar().Advance(std::chrono::milliseconds(Next<std::int64_t>("milliseconds")));
+}
+
+void Script::Shot() {
+    m_takeShot(Next<std::string>("a file"));
+}
+
+} // namespace pw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/json/Json.h"
+#include "playtest/Bot.h"
+
+#include <iosfwd>
+#include <sstream>
+
+namespace pw {
+
+/// Reads a policy's name as the command line spells it.
+std::optional<Policy> ParsePolicy(std::string_view name);
+
+/// Drives a session by text commands, one a line, and answers each with one line of JSON.
+class Script {
+public:
+    using TakeShot = std::function<void(const std::string& file)>;
+
+    Script(Session& session, TakeShot takeShot) : m_session(session), m_takeShot(std::move(takeShot)) {}
+
+    /// Until "quit" or the end of the input. False when any command failed.
+    bool Run(std::istream& commands, std::ostream& answers);
+    /// The answer holds "ok", and "error" when that is false.
+    JsonTable Execute(const std::string& line);
+
+private:
+    void Frames();
+    void Until();
+    void ListUi();
+    void Tap();
+    void Down();
+    void Move();
+    void Up();
+    void Scan();
+    void Play();
+    void Advert();
+    void Network();
+    void Clock();
+    void Pause() { m_session.App().SetPaused(true); }
+    void Resume() { m_session.App().SetPaused(false); }
+    void Shot();
+    void Quit() { m_hasQuit = true; }
+
+    template <class T>
+    T Next(std::string_view what);
+    std::optional<std::string> NextIfAny();
+
+    Session& m_session;
+    TakeShot m_takeShot;
+    std::istringstream m_words;
+    JsonTable m_answer;
+    bool m_hasQuit = false;
+};
+
+} // namespace pw
