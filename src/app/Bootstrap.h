@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pw {
+
+class AudioInterface;
+class CoreInputInterface;
+class CoreUIInterface;
+class GameCoreInterface;
+class GameSettingsInterface;
+class GDPRInterface;
+class RatingInterface;
+class SaveDataInterface;
+class ServerInterface;
+
+/// Starts every service, in the order in which they need each other, and owns them for the run. It also tells them, in
+/// a fixed order, when the game pauses, resumes and quits.
+class Bootstrap : public Component {
+public:
+    static void Describe(Fields<Bootstrap>& fields);
+
+    Bootstrap();
+    ~Bootstrap() override;
+
+private:
+    struct Services;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+    void StartCore();
+    void StartOnlineServices();
+    void StartSplash();
+    void StartPlayerServices();
+
+    Ref<CoreUIInterface> m_coreUIInterface;
+    Ref<CoreInputInterface> m_inputInterface;
+    Ref<ServerInterface> m_serverInterface;
+    Ref<SaveDataInterface> m_saveDataInterface;
+    Ref<AudioInterface> m_audioInterface;
+    Ref<GDPRInterface> m_gdprInterface;
+    Ref<GameSettingsInterface> m_gameSettingsInterface;
+    Ref<RatingInterface> m_ratingInterface;
+    Ref<GameCoreInterface> m_gameCoreInterface;
+    /// Inactive objects, activated in this order once every service exists.
+    std::vector<Ref<SceneObject>> m_sceneExecutionOrder;
+
+    std::unique_ptr<Services> m_services;
+};
+
+} // namespace pw
