@@ -48,6 +48,9 @@ private:
     Routine ProcessResponseRecieved(std::shared_ptr<const HTTP::Request> call, Item item);
     bool CheckServerKnownErrors(const HTTP::Response& response, QueueItem& item);
     Routine ProcessProcessing();
+    void ProcessUpdateAvailable();
+    void ProcessServerMaintenance() { m_queuePaused = true; }
+    void ProcessUserLocked() { m_queuePaused = true; }
     void Deliver(const Envelope& envelope, int httpStatus, QueueItem& item);
 
     Server& m_server;

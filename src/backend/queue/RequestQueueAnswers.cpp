@@ -49,12 +49,9 @@ bool RequestQueue::CheckServerKnownErrors(const HTTP::Response& response, QueueI
     case PROCESSING: CoroutineHelper::Run(ProcessProcessing()); break;
     case LIVE_REDIRECT_ERROR: m_server.ProcessRedirect(); break;
     case MAINTENANCE_ERROR:
-    case SOFT_SERVER_MAINTENANCE: m_queuePaused = true; break;
-    case LOCKED: m_queuePaused = true; return true;
-    case VERSION_ERROR:
-        m_queuePaused = true;
-        m_server.ShowForceUpgradePopUp();
-        return true;
+    case SOFT_SERVER_MAINTENANCE: ProcessServerMaintenance(); break;
+    case LOCKED: ProcessUserLocked(); return true;
+    case VERSION_ERROR: ProcessUpdateAvailable(); return true;
     default: return false;
     }
     RetryQueueItem(item, true);
@@ -65,6 +62,11 @@ Routine RequestQueue::ProcessProcessing() {
     m_queuePaused = true;
     co_await RealSeconds(PROCESSING_PAUSE_TIME);
     m_queuePaused = false;
+}
+
+void RequestQueue::ProcessUpdateAvailable() {
+    m_queuePaused = true;
+    m_server.ShowForceUpgradePopUp();
 }
 
 void RequestQueue::RetryQueueItem(QueueItem& item, bool force) {

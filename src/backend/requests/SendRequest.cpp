@@ -7,7 +7,7 @@ namespace pw {
 void SendRequest(Request request, const BaseOptions& options, ErrorCallback error, AnswerCallback success,
                  AnswerCallback cache) {
     options.UpdateArgs(request.requestData.args);
-    Ruzevore::Server()->AddRequest(std::move(request), options.requestGroupId, std::move(error), std::move(success),
+    Ruzevore::Server()->AddRequest(request, options.requestGroupId, std::move(error), std::move(success),
                                    std::move(cache), options.cacheTimeOut);
 }
 
