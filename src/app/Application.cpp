@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Display.h"
 #include "engine/input/Input.h"
+#include "engine/render/FramePainter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 
@@ -49,6 +50,7 @@ Application::Application(const LaunchOptions& options)
       m_desktop(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder, ReadDeployment(options),
                 m_isSimulated ? static_cast<Clock&>(m_simulatedClock) : m_systemClock),
       m_window(m_isSimulated ? nullptr : OpenWindow(options)),
+      m_painter(m_isSimulated ? nullptr : std::make_unique<FramePainter>()),
       m_audio(m_isSimulated ? nullptr : AudioDevice::Open()) {
     m_desktop.Services().Install();
     m_simulatedClock.SetUtcOffset(m_systemClock.UtcOffset());
@@ -98,7 +100,9 @@ void Application::RunTicksAndPresent(int ticks) {
     m_window->Present();
 }
 
-void Application::Draw() {}
+void Application::Draw() {
+    m_painter->DrawToWindow(m_window->GetViewport().origin);
+}
 
 void Application::Tick(const std::function<void()>& draw) {
     if (m_isPaused) {

@@ -11,6 +11,7 @@
 namespace pw {
 
 class AudioDevice;
+class FramePainter;
 
 /// One run of the game on the desktop, from launch to quit. Once it is gone, another can be launched.
 class Application final : private Window::Listener {
@@ -59,6 +60,7 @@ private:
     SimulatedClock m_simulatedClock;
     DesktopPlatform m_desktop;
     std::unique_ptr<Window> m_window;
+    std::unique_ptr<FramePainter> m_painter;
     std::unique_ptr<AudioDevice> m_audio;
     World m_world;
     bool m_isPaused = false;

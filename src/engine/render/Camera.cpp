@@ -59,10 +59,6 @@ float Camera::Aspect() const {
     return size.x / size.y;
 }
 
-Mat4 Camera::WorldToView() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
-}
-
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfSizeAt(m_nearClip);
     return m_orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_nearClip, m_farClip)

@@ -46,7 +46,6 @@ public:
     Rect PixelRect() const;
     float Aspect() const;
 
-    Mat4 WorldToView() const;
     Mat4 Projection() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;

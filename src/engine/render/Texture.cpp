@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 namespace pw {
 
@@ -32,6 +33,15 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     auto texture = std::make_shared<Texture>(size, Format::RGBA);
     std::copy_n(pixels.get(), texture->m_pixels.size(), texture->m_pixels.begin());
     return texture;
+}
+
+std::string Texture::EncodePng() const {
+    std::string bytes;
+    const auto append = [](void* target, void* data, int length) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), length);
+    };
+    stbi_write_png_to_func(append, &bytes, m_size.x, m_size.y, static_cast<int>(m_format), m_pixels.data(), 0);
+    return bytes;
 }
 
 Texture::Texture(glm::ivec2 size, Format format)

@@ -22,6 +22,9 @@ public:
     /// From the bytes of a PNG or JPEG file; none when they are not one.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
 
+    /// The bytes of a PNG file.
+    std::string EncodePng() const;
+
     /// All zeros.
     Texture(glm::ivec2 size, Format format);
 

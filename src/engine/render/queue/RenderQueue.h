@@ -23,6 +23,7 @@ struct RenderQueue {
         Bounds bounds;
         int sortingOrder = 0;
         bool receivesShadows = true;
+        bool isMirrored = false;
         const Outline* outline = nullptr;
     };
 

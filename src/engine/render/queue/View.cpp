@@ -47,9 +47,14 @@ View::View(const Camera& camera, int shadowMapSize)
       up(camera.Object().Up()),
       forward(camera.Object().Forward()),
       layers(camera.CullingMask()),
-      worldToClip(camera.Projection() * camera.WorldToView()),
-      frustum(worldToClip),
+      eyeToClip(camera.Projection() * glm::mat4_cast(glm::conjugate(camera.Object().Rotation()))),
+      frustum(glm::translate(eyeToClip, -eye)),
       shadow(FitShadows(camera, shadowMapSize)) {}
+
+float View::ShareOfHeight(const Bounds& box) const {
+    const float divisor = (eyeToClip * Vec4(box.Center() - eye, 1)).w;
+    return glm::length(box.Extents()) * (eyeToClip * Vec4(up, 0)).y / std::max(divisor, 1e-3f);
+}
 
 bool View::MayLieInShadow(const Bounds& box) const {
     return shadow && glm::distance(shadow->center, glm::clamp(shadow->center, box.min, box.max)) < shadow->radius;

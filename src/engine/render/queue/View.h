@@ -29,6 +29,8 @@ struct View {
 
     /// To the nearest point of the box.
     float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
+    /// Roughly how much of the picture's height the box's diagonal would span.
+    float ShareOfHeight(const Bounds& box) const;
     bool MayLieInShadow(const Bounds& box) const;
     bool MayShowShadowOf(const Bounds& box) const;
 
@@ -37,7 +39,8 @@ struct View {
     Vec3 up;
     Vec3 forward;
     LayerMask layers;
-    Mat4 worldToClip;
+    /// For points that are measured from the eye, along the world's axes.
+    Mat4 eyeToClip;
     Frustum frustum;
     std::optional<ShadowVolume> shadow;
 };

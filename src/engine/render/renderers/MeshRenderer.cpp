@@ -67,7 +67,8 @@ RenderQueue::Placed MeshRenderer::Place(const Mesh& mesh, const Bounds& bounds) 
             .tint = m_tint == Color::WHITE ? Vec4(1) : m_tint.ToLinear(),
             .bounds = bounds,
             .sortingOrder = GetSortingOrder(),
-            .receivesShadows = m_receivesShadows};
+            .receivesShadows = m_receivesShadows,
+            .isMirrored = glm::determinant(glm::mat3(Object().LocalToWorld())) < 0};
 }
 
 } // namespace pw

@@ -1,0 +1,67 @@
+#include "engine/render/FramePainter.h"
+
+#include "engine/input/Display.h"
+#include "engine/render/Texture.h"
+#include "engine/render/passes/FramePass.h"
+
+namespace pw {
+
+FramePainter::FramePainter(const Quality& quality) : m_quality(quality) {}
+
+FramePainter::~FramePainter() = default;
+
+FramePass& FramePainter::Live() {
+    if (!m_live) {
+        m_live = std::make_unique<FramePass>(m_quality);
+    }
+    return *m_live;
+}
+
+void FramePainter::DrawToWindow(glm::ivec2 origin) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Live().Draw(0, origin);
+    m_statistics = Live().Statistics();
+}
+
+void FramePainter::DrawOffscreen() {
+    DrawOffscreen(Live());
+    glFinish();
+}
+
+void FramePainter::DrawOffscreen(FramePass& pass) {
+    const glm::ivec2 size = Display::Size();
+    if (!m_offscreen || m_offscreen->Size() != size) {
+        m_offscreen = std::make_unique<RenderTarget>(size, RenderTarget::Depth::NONE);
+    }
+    pass.Draw(m_offscreen->Framebuffer(), {});
+    m_statistics = pass.Statistics();
+}
+
+std::shared_ptr<Texture> FramePainter::ReadOffscreen() const {
+    if (!m_offscreen) {
+        return nullptr;
+    }
+    const glm::ivec2 size = m_offscreen->Size();
+    auto picture = std::make_shared<Texture>(size, Texture::Format::RGBA);
+    std::uint8_t* pixels = picture->EditPixels().data();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_offscreen->Framebuffer());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const std::ptrdiff_t rowLength = std::ptrdiff_t{4} * size.x;
+    for (int row = 0; row < size.y / 2; ++row) {
+        std::swap_ranges(pixels + row * rowLength, pixels + (row + 1) * rowLength,
+                         pixels + (size.y - 1 - row) * rowLength);
+    }
+    return picture;
+}
+
+std::shared_ptr<Texture> FramePainter::TakePicture() {
+    if (!m_best) {
+        m_best = std::make_unique<FramePass>(Quality());
+    }
+    DrawOffscreen(*m_best);
+    return ReadOffscreen();
+}
+
+} // namespace pw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/math/Math.h"
+#include "engine/render/FrameStatistics.h"
+#include "engine/render/Quality.h"
+
+#include <memory>
+
+namespace pw {
+
+class FramePass;
+class RenderTarget;
+class Texture;
+
+/// Draws the world as it stands, at the size of the display. An OpenGL ES 3 context must be current for all of its
+/// life: a window's, or an OffscreenContext. Drawing changes nothing in the world.
+class FramePainter {
+public:
+    explicit FramePainter(const Quality& quality = Quality::ForThisRenderer());
+    ~FramePainter();
+
+    /// At this origin, with black around it.
+    void DrawToWindow(glm::ivec2 origin);
+    /// The same work without a window; it returns when the last pixel is done.
+    void DrawOffscreen();
+    /// What DrawOffscreen drew last; none before it has.
+    std::shared_ptr<Texture> ReadOffscreen() const;
+    /// A picture to keep: always at the best quality, whatever the renderer.
+    std::shared_ptr<Texture> TakePicture();
+
+    /// Of the last picture.
+    const FrameStatistics& Statistics() const { return m_statistics; }
+
+private:
+    FramePass& Live();
+    void DrawOffscreen(FramePass& pass);
+
+    Quality m_quality;
+    std::unique_ptr<FramePass> m_live;
+    std::unique_ptr<FramePass> m_best;
+    std::unique_ptr<RenderTarget> m_offscreen;
+    FrameStatistics m_statistics;
+};
+
+} // namespace pw

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace pw {
+
+/// How much is spent on a picture. The defaults suit a graphics card.
+struct Quality {
+    /// What the renderer of the current context can do 60 times a second.
+    static Quality ForThisRenderer();
+
+    /// For each pixel. With only one, edges are smoothed afterwards.
+    int samples = 4;
+    int shadowMapSize = 2048;
+    bool hasFineShadows = true;
+    bool blendsMipLevels = true;
+};
+
+} // namespace pw

@@ -1,0 +1,44 @@
+#include "engine/render/gl/GraphicsDevice.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace pw {
+
+void GraphicsDevice::BeginFrame() {
+    m_statistics = {};
+    m_programs.Sweep();
+    m_meshes.Sweep();
+    m_textures.Sweep();
+}
+
+Program& GraphicsDevice::Use(const Shader& shader, Features features) {
+    Program& program = m_programs.Of(shader).try_emplace(features, shader, features).first->second;
+    program.Use();
+    return program;
+}
+
+void GraphicsDevice::Bind(const Mesh& mesh) {
+    m_meshes.Of(mesh, mesh).Bind();
+}
+
+void GraphicsDevice::Bind(TextureUnit unit, const Texture& texture) {
+    m_textures.Of(texture).Bind(unit, texture, m_quality.blendsMipLevels);
+}
+
+void GraphicsDevice::DrawIndexed(std::uint32_t firstIndex, std::uint32_t indexCount, int instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            BufferOffset(firstIndex * sizeof(std::uint32_t)), instances);
+    ++m_statistics.drawCalls;
+    m_statistics.triangles += static_cast<int>(indexCount / 3) * instances;
+}
+
+void GraphicsDevice::DrawScreenTriangle() {
+    glBindVertexArray(m_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_statistics.drawCalls;
+    ++m_statistics.triangles;
+}
+
+} // namespace pw

@@ -1,0 +1,71 @@
+#include "engine/render/passes/BlendedPass.h"
+
+namespace pw {
+
+bool BlendedPass::Item::Joins(const Item& other) const {
+    return mesh ? other.mesh && mesh->BatchKey() == other.mesh->BatchKey()
+                : other.shape && shape->paint == other.shape->paint;
+}
+
+void BlendedPass::Draw(const View& view, const RenderQueue& queue) {
+    Sort(queue);
+    LoadShapes(queue, view.eye);
+    // What lies flat on a surface must win against it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-0.5f, -2);
+    for (auto first = m_items.begin(); first != m_items.end();) {
+        const auto end =
+            std::find_if_not(first + 1, m_items.end(), [&](const Item& item) { return first->Joins(item); });
+        const std::span<const Item> run(std::exchange(first, end), end);
+        run[0].mesh ? DrawMeshes(run) : DrawShapes(run);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void BlendedPass::Sort(const RenderQueue& queue) {
+    m_items.clear();
+    for (const MeshDraw& mesh : m_surfaces.BlendedDraws()) {
+        m_items.push_back({&mesh, nullptr, mesh.placed->sortingOrder, mesh.distance});
+    }
+    for (const RenderQueue::Shape& shape : queue.shapes) {
+        m_items.push_back({nullptr, &shape, shape.sortingOrder, shape.distance});
+    }
+    std::ranges::sort(m_items, {}, [](const Item& item) {
+        return std::tuple(item.shape && item.shape->paint.onTop, item.sortingOrder, -item.distance, item.shape,
+                          item.mesh);
+    });
+}
+
+void BlendedPass::LoadShapes(const RenderQueue& queue, Vec3 eye) {
+    m_vertices = queue.shapeVertices;
+    for (RenderQueue::ShapeVertex& vertex : m_vertices) {
+        vertex.position -= eye;
+    }
+    m_indices.clear();
+    for (const Item& item : m_items) {
+        if (item.shape) {
+            const auto indices = std::span(queue.shapeIndices).subspan(item.shape->firstIndex, item.shape->indexCount);
+            m_indices.insert(m_indices.end(), indices.begin(), indices.end());
+        }
+    }
+    m_shapes.Load(m_vertices, m_indices);
+    m_nextIndex = 0;
+}
+
+void BlendedPass::DrawMeshes(std::span<const Item> run) {
+    m_batch.clear();
+    for (const Item& item : run) {
+        m_batch.push_back(*item.mesh);
+    }
+    m_surfaces.Draw(m_batch);
+}
+
+void BlendedPass::DrawShapes(std::span<const Item> run) {
+    const std::uint32_t firstIndex = m_nextIndex;
+    for (const Item& item : run) {
+        m_nextIndex += item.shape->indexCount;
+    }
+    m_shapes.DrawInWorld(run[0].shape->paint, firstIndex, m_nextIndex - firstIndex);
+}
+
+} // namespace pw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/passes/ShapeDrawer.h"
+#include "engine/render/passes/SurfacePass.h"
+
+namespace pw {
+
+/// Draws blended meshes and shapes together: by sorting order, and then from the back to the front. Neighbours in that
+/// order that are alike become one draw.
+class BlendedPass {
+public:
+    BlendedPass(SurfacePass& surfaces, ShapeDrawer& shapes) : m_surfaces(surfaces), m_shapes(shapes) {}
+
+    void Draw(const View& view, const RenderQueue& queue);
+
+private:
+    /// Either a mesh or a shape.
+    struct Item {
+        const MeshDraw* mesh = nullptr;
+        const RenderQueue::Shape* shape = nullptr;
+        int sortingOrder = 0;
+        float distance = 0;
+
+        bool Joins(const Item& other) const;
+    };
+
+    void Sort(const RenderQueue& queue);
+    void LoadShapes(const RenderQueue& queue, Vec3 eye);
+    void DrawMeshes(std::span<const Item> run);
+    void DrawShapes(std::span<const Item> run);
+
+    SurfacePass& m_surfaces;
+    ShapeDrawer& m_shapes;
+    std::vector<Item> m_items;
+    std::vector<MeshDraw> m_batch;
+    std::vector<RenderQueue::ShapeVertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    std::uint32_t m_nextIndex = 0;
+};
+
+} // namespace pw

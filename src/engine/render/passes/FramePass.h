@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/DrawList2D.h"
+#include "engine/render/passes/CameraPass.h"
+
+namespace pw {
+
+struct EffectMaterial;
+
+/// Draws a whole picture at one quality: every camera with its image effects, and the interface over them.
+class FramePass {
+public:
+    explicit FramePass(const Quality& quality) : m_device(quality) {}
+
+    /// The picture has the display's size, and goes to this place in the framebuffer.
+    void Draw(GLuint framebuffer, glm::ivec2 origin);
+    const FrameStatistics& Statistics() const { return m_device.Statistics(); }
+
+private:
+    void PrepareTargets(glm::ivec2 size);
+    void DrawCameras();
+    void ApplyEffects(const Camera& camera);
+    /// Leaves the scene's samples averaged in the flat target.
+    const RenderTarget& Flatten();
+    /// Fills the viewport with a part of the source.
+    void DrawThrough(const EffectMaterial& effect, const RenderTarget& source, const Rect& part);
+
+    GraphicsDevice m_device;
+    ShapeDrawer m_shapes{m_device};
+    CameraPass m_cameras{m_device, m_shapes};
+    std::shared_ptr<Shader> m_smoothing = Shader::Require("Shaders/Smooth");
+    std::optional<RenderTarget> m_scene;
+    std::optional<RenderTarget> m_flat;
+    DrawList2D m_overlay;
+};
+
+} // namespace pw

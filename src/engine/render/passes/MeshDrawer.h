@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/gl/GraphicsDevice.h"
+#include "engine/render/queue/RenderQueue.h"
+
+namespace pw {
+
+/// A run of one placed mesh's triangles, and how it is to be shaded.
+struct MeshDraw {
+    const RenderQueue::Placed* placed = nullptr;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    const Material* material = nullptr; // none in a pass that needs only the shape
+    Features features = 0;
+    float distance = 0;
+
+    /// Draws with equal keys can be instances of one.
+    auto BatchKey() const {
+        return std::tuple(features, material, placed->mesh, firstIndex, indexCount, placed->joints.data(),
+                          placed->isMirrored);
+    }
+};
+
+/// Draws meshes in their places, many at a time, with whatever program is in use.
+class MeshDrawer {
+public:
+    using Batch = std::span<const MeshDraw>;
+
+    /// Adds the opaque parts of a mesh, joining those that follow each other.
+    static void AddSolidParts(const RenderQueue::Placed& placed, std::vector<MeshDraw>& draws);
+    /// Reorders the draws into batches. The nearest come first, so that they hide what follows before it is shaded.
+    static std::vector<Batch> SortIntoBatches(std::vector<MeshDraw>& draws);
+
+    explicit MeshDrawer(GraphicsDevice& device) : m_device(device) {}
+
+    void Draw(Batch batch, Vec3 eye);
+
+private:
+    struct Instance {
+        glm::mat3x4 rows;
+        Vec4 tint;
+    };
+
+    void FeedInstances(Batch batch, Vec3 eye);
+    void FeedJoints(std::span<const Mat4> joints, Vec3 eye);
+
+    GraphicsDevice& m_device;
+    GlBuffer m_instanceBuffer;
+    GlBuffer m_jointBuffer;
+    std::vector<Instance> m_instances;
+};
+
+} // namespace pw

@@ -1,0 +1,23 @@
+#include "engine/render/passes/ShadowPass.h"
+
+namespace pw {
+
+void ShadowPass::Draw(const View& view, const RenderQueue& queue) {
+    m_draws.clear();
+    for (const RenderQueue::Placed& caster : queue.shadowCasters) {
+        MeshDrawer::AddSolidParts(caster, m_draws);
+    }
+    m_map.BeginDrawing();
+    // Both sides cast, because scenery lacks the faces that the road never sees.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    for (const MeshDrawer::Batch batch : MeshDrawer::SortIntoBatches(m_draws)) {
+        m_device.Use(*m_shader, batch[0].features);
+        m_meshes.Draw(batch, view.eye);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    m_map.BindForReading();
+}
+
+} // namespace pw

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Shader.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/passes/MeshDrawer.h"
+
+namespace pw {
+
+/// Draws the shadow casters as the sun sees them.
+class ShadowPass {
+public:
+    ShadowPass(GraphicsDevice& device, MeshDrawer& meshes)
+        : m_device(device), m_meshes(meshes), m_map(device.GetQuality().shadowMapSize) {}
+
+    /// Leaves the map ready for surfaces to read, and its own framebuffer bound.
+    void Draw(const View& view, const RenderQueue& queue);
+
+private:
+    GraphicsDevice& m_device;
+    MeshDrawer& m_meshes;
+    ShadowMap m_map;
+    std::shared_ptr<Shader> m_shader = Shader::Require("Shaders/Shadow");
+    std::vector<MeshDraw> m_draws;
+};
+
+} // namespace pw

@@ -1,0 +1,76 @@
+#include "engine/render/passes/SurfacePass.h"
+
+#include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/passes/SceneUniforms.h"
+
+namespace pw {
+namespace {
+
+Features FeaturesOf(const Material& material, Features lighting) {
+    constexpr float FAINTEST_GLOSS = 0.05f;
+    const bool isGlossy = 1 - material.roughness > FAINTEST_GLOSS || material.metal > 0;
+    return With(Feature::TEXTURED, material.texture != nullptr) |
+           With(Feature::BLENDED, material.blend != Blend::OPAQUE) |
+           (material.unlit ? 0 : lighting | With(Feature::GLOSSY, isGlossy));
+}
+
+} // namespace
+
+SurfacePass::SurfacePass(GraphicsDevice& device, MeshDrawer& meshes) : m_device(device), m_meshes(meshes) {
+    glSamplerParameteri(m_repeating, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void SurfacePass::Prepare(const View& view, const SceneUniforms& scene, const RenderQueue& queue) {
+    const Features shadows =
+        With(Feature::SHADOWED) | With(Feature::FINE_SHADOWS, m_device.GetQuality().hasFineShadows);
+    m_eye = view.eye;
+    m_lamps = RenderSettings::Get().lamps;
+    m_opaque.clear();
+    m_blended.clear();
+    for (const RenderQueue::Placed& placed : queue.meshes) {
+        const bool isLocallyLit = scene.IsLocallyLit({placed.bounds.min - m_eye, placed.bounds.max - m_eye});
+        const bool isShadowed = placed.receivesShadows && view.MayLieInShadow(placed.bounds);
+        AddParts(placed, view, (isShadowed ? shadows : 0) | With(Feature::LOCAL_LIGHTS, isLocallyLit));
+    }
+}
+
+void SurfacePass::AddParts(const RenderQueue::Placed& placed, const View& view, Features lighting) {
+    const float distance = glm::distance(view.eye, placed.bounds.Center());
+    for (const Mesh::Part& part : placed.mesh->parts) {
+        const Material* material = placed.materials[part.slot].get();
+        const bool isBlended = material && material->blend != Blend::OPAQUE;
+        if (material && !(isBlended && material->nightly && m_lamps <= 0)) {
+            const Features features = FeaturesOf(*material, lighting) | With(Feature::SKINNED, !placed.joints.empty());
+            (isBlended ? m_blended : m_opaque)
+                .push_back({&placed, part.firstIndex, part.indexCount, material, features, distance});
+        }
+    }
+}
+
+void SurfacePass::DrawOpaque() {
+    for (const MeshDrawer::Batch batch : MeshDrawer::SortIntoBatches(m_opaque)) {
+        Draw(batch);
+    }
+}
+
+void SurfacePass::Draw(MeshDrawer::Batch batch) {
+    SetMaterial(m_device.Use(*m_shader, batch[0].features), *batch[0].material);
+    m_meshes.Draw(batch, m_eye);
+}
+
+void SurfacePass::SetMaterial(Program& program, const Material& material) {
+    const float lamps = material.nightly ? m_lamps : 1;
+    const Vec4 color = material.color.ToLinear();
+    const Vec3 emission = material.emission * (material.blend == Blend::OPAQUE ? lamps : 1);
+    program.Set("albedo", Vec4(material.unlit ? Vec3(0) : Vec3(color), color.a * lamps));
+    program.Set("emission", Vec4(material.unlit ? emission + Vec3(color) : emission, material.doubleSided));
+    program.Set("finish",
+                Vec4(1 - material.roughness, material.metal, material.fog, material.blend != Blend::ADDITIVE));
+    SetCapability(GL_CULL_FACE, !material.doubleSided);
+    if (material.texture) {
+        m_device.Bind(SURFACE_UNIT, *material.texture);
+        glBindSampler(SURFACE_UNIT, m_repeating);
+    }
+}
+
+} // namespace pw

@@ -1,0 +1,90 @@
+#include "Preview.h"
+
+#include "ContactSheet.h"
+#include "Stage.h"
+#include "app/Application.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "engine/render/FramePainter.h"
+#include "engine/render/OffscreenContext.h"
+
+#include <fmt/format.h>
+
+namespace pw {
+namespace {
+
+/// A data folder of its own, so that a preview never touches the player's progress.
+class ScratchFolder {
+public:
+    ScratchFolder() : m_path(std::filesystem::temp_directory_path() / "pathwarden-preview-XXXXXX") {
+        if (!mkdtemp(m_path.data())) {
+            throw std::runtime_error("cannot create " + m_path);
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+template <class T>
+std::vector<T> OrJust(const std::vector<T>& list, T fallback) {
+    return list.empty() ? std::vector{fallback} : list;
+}
+
+std::vector<Subject> ListSubjects(const PreviewOptions& options) {
+    std::vector<Subject> subjects;
+    for (const std::string& resource : options.resources) {
+        for (const std::string& lighting : OrJust(options.lightings, {})) {
+            for (const std::string& state : OrJust(options.states, {})) {
+                for (const float time : OrJust(options.times, state.empty() ? 1.0f : 0.0f)) {
+                    subjects.push_back({resource, state, time, lighting});
+                }
+            }
+        }
+    }
+    return subjects;
+}
+
+std::shared_ptr<Texture> Photograph(const Subject& subject, const PreviewOptions& options, FramePainter& painter) {
+    const ScratchFolder data;
+    Application application(
+        {.dataFolder = data.Path(), .size = options.size, .seed = 1, .isSimulated = true, .firstScene = {}});
+    Stage(application, options).Set(subject);
+    if (!options.isLive) {
+        return painter.TakePicture();
+    }
+    painter.DrawOffscreen();
+    return painter.ReadOffscreen();
+}
+
+} // namespace
+
+int RunPreview(const PreviewOptions& options) {
+    std::set<std::string> errors;
+    const Log::Sink sink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::ERROR) {
+            errors.emplace(line);
+        }
+    });
+    const OffscreenContext context;
+    FramePainter painter;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Subject& subject : ListSubjects(options)) {
+        pictures.push_back(Photograph(subject, options, painter));
+        fmt::print("{}: {} draws, {} triangles\n", subject.resource, painter.Statistics().drawCalls,
+                   painter.Statistics().triangles);
+    }
+    if (const std::error_code error =
+            Files::Write(options.output, MakeContactSheet(pictures, options.columns)->EncodePng())) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", options.output.native(), error.message()));
+    }
+    return errors.empty() ? 0 : 1;
+}
+
+} // namespace pw
