@@ -24,6 +24,8 @@ def _templates(theme):
             yield Recipe(f'{folder}/Rows/{side}{variant}.json', templates.row, theme, blocks, side)
         for lanes in LANE_COUNTS:
             yield Recipe(f'{folder}/Chunks/Lanes{lanes}{variant}.json', templates.chunk, theme, lanes, variant)
+    for lanes in LANE_COUNTS:
+        yield Recipe(f'Themes/{theme.name}/Lanes{lanes}.json', templates.lane_data, theme, lanes)
     for time in sky.CLOUD_COLOURS:
         yield Recipe(f'{folder}/Skyline{time}.json', templates.skyline, theme, time)
     yield Recipe(f'{folder}/Interrogation.json', templates.interrogation_set, theme)

@@ -36,6 +36,11 @@ def chunk(theme, lanes, variant):
     return _document(f'Lanes{lanes}', [_model(theme, f'Road{lanes}'), *_rows(theme, variant, (-half, half))])
 
 
+def lane_data(theme, lanes):
+    roads = [f'{FOLDER}/{theme.name}/Chunks/Lanes{lanes}{variant}' for variant in VARIANTS]
+    return json.dumps({'type': 'ThemeLaneData', 'roads': roads}, indent=2) + '\n'
+
+
 def skyline(theme, time):
     return _document('Skyline', [_model(theme, 'Horizon'), {'from': f'Models/Themes/Sky{time}'}])
 
@@ -43,5 +48,5 @@ def skyline(theme, time):
 def interrogation_set(theme):
     xs = (LAY_BY[0] - 2 * LANE_WIDTH, LAY_BY[1])
     start = -(BLOCK_BEHIND_CAR * BLOCK_LENGTH + HALF_BLOCK)
-    return _document(None, [_model(theme, 'LayBy'), _model(theme, 'Horizon', position=[0, 0, -80]),
-                            *_rows(theme, VARIANTS[0], xs, start)])
+    backdrop = _model(theme, 'Horizon')
+    return _document('InterrogationSet', [_model(theme, 'LayBy'), backdrop, *_rows(theme, VARIANTS[0], xs, start)])
