@@ -49,6 +49,9 @@ struct Platform {
     CrashReporter& crashReporter;
     UsageReports& usageReports;
     SocialNetwork& socialNetwork;
+
+    /// Set for a simulated run, which must not depend on how fast a worker thread happens to be.
+    bool framesWaitForWorkers = false;
 };
 
 } // namespace pw

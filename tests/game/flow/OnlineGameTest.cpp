@@ -1,0 +1,53 @@
+#include "core/Ruzevore.h"
+#include "game/flow/LevelManager.h"
+#include "playtest/Bot.h"
+#include "settings/GameSettings.h"
+#include "support/ErrorWatch.h"
+#include "support/TempFolder.h"
+#include "support/backend/TestBackend.h"
+
+#include <gmock/gmock.h>
+
+namespace pw {
+
+/// The whole game with the desktop's own files and HTTP client, against the test back-end.
+struct OnlineGame : testing::Test, ErrorWatch {
+    void Launch(std::string_view network) {
+        const Deployment server = backend.GetDeployment();
+        const auto config =
+            folder.Write("config.json", fmt::format(R"({{"liveUrl": "{}", "caFile": "{}", "network": "{}"}})",
+                                                    server.liveUrl, server.caFile, network));
+        session.reset();
+        session.emplace(LaunchOptions{.dataFolder = folder.Path() / "data", .configFile = config, .seed = 1});
+        ASSERT_TRUE(session->StepUntil(&Bot::IsAtStartScreen));
+    }
+
+    static std::string SettingsGroup() { return Ruzevore::GameSettings()->GetGameSettings()->abGroup; }
+    static std::string LevelName() { return std::string(LevelManager::Instance()->GetLevelData()->Name()); }
+
+    TestBackend backend;
+    TempFolder folder;
+    std::optional<Session> session;
+};
+
+TEST_F(OnlineGame, ServedSettingsAndLevelsSurviveAnOfflineRestart) {
+    backend.SetSettings(R"({"abGroup": "served"})");
+    backend.SetDocuments(
+        "dunmarsh/levels",
+        R"([{"object_id": "x", "object_type": "dunmarsh_level", "updated_on": 2, "client_id": "C07"}])",
+        R"([{"object_id": "level_order", "object_type": "level_order", "updated_on": 2, "ordered_level_ids": ["x"]}])");
+    Launch("offline");
+    EXPECT_EQ(LevelName(), "C01");
+    EXPECT_THAT(backend.Calls(), testing::IsEmpty());
+
+    Launch("online");
+    session->Step(180);
+    EXPECT_EQ(SettingsGroup(), "served");
+
+    Launch("offline");
+    EXPECT_EQ(SettingsGroup(), "served");
+    EXPECT_EQ(LevelName(), "C07");
+    EXPECT_THAT(backend.Calls("users"), testing::SizeIs(1));
+}
+
+} // namespace pw
