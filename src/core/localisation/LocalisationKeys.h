@@ -85,6 +85,7 @@ struct LocalisationKeys {
 
     static constexpr std::string_view Chase_ChaseButton = "Chase.ChaseButton";
     static constexpr std::string_view Chase_ChaseCar = "Chase.ChaseCar";
+    static constexpr std::string_view Chase_DragToSteer = "Chase.DragToSteer";
     static constexpr std::string_view Chase_Escaped = "Chase.Escaped";
     static constexpr std::string_view Chase_Intro = "Chase.Intro";
     static constexpr std::string_view Chase_PursuitButton = "Chase.PursuitButton";

@@ -66,6 +66,7 @@ struct GameplayEvents {
 
     // Pursuits
     PW_EVENT(SuspectCaught, SendSuspectCaught);
+    PW_EVENT(SuspectEscaped, SendSuspectEscaped);
     PW_EVENT(ChaseFailed, SendChaseFailedEvent);
     PW_EVENT(InFirstPersonView, SendInFirstPersonView, bool /*inFirstPerson*/);
     PW_EVENT(StartedSkipDrivingMinigameEvent, SendStartedSkipDrivingMinigameEvent);

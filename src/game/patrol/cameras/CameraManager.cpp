@@ -31,6 +31,11 @@ void CameraManager::ChangeCam(CameraLocation location, Callback<> callback) {
     }
 }
 
+void CameraManager::CutTo(CameraLocation location) {
+    ChangeCam(location);
+    m_cameraBrain->Cut();
+}
+
 void CameraManager::DisableAllCams() {
     for (const CameraConfig& config : m_cameras) {
         config.cam->priority = DISABLED;

@@ -23,6 +23,8 @@ public:
 
     /// The callback runs when the next blend ends, unless another change comes first. A cut does not end one.
     void ChangeCam(CameraLocation location, Callback<> callback = {});
+    /// Changes the shot with no blend, whatever the brain's rules say.
+    void CutTo(CameraLocation location);
     void DisableAllCams();
     void EnableMainCamera(bool enableCamera);
     Ref<VirtualCamera> GetCamera(CameraLocation location) const;

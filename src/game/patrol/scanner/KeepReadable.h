@@ -13,6 +13,8 @@ private:
     void OnLateUpdate() override;
 
     float m_fullSizeWithin = 20;
+    /// Beyond this many times that distance, it grows no further.
+    float m_reach = 3;
     /// 1 keeps its size on the screen, and 0 leaves it to perspective.
     float m_strength = 0.75f;
 };

@@ -51,6 +51,8 @@ public:
     std::shared_ptr<Sprite> GetNextThemeIcon() const;
     const std::shared_ptr<ThemeData>& ActiveThemeData() const { return m_activeThemeData; }
     const std::shared_ptr<LightingScriptable>& ActiveLightingData() const { return m_activeLightingData; }
+    /// At sunset and at night.
+    bool IsDark() const { return m_activeLightingData && m_activeLightingData->lightingType != LightingType::DAY; }
 
 private:
     void AdvanceLoop();

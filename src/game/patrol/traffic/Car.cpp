@@ -33,6 +33,7 @@ void Car::Describe(Fields<Car>& fields) {
     fields.Add("tempCharacter", &Car::m_tempCharacter);
     fields.Add("carType", &Car::m_carType);
     fields.Add("carHolder", &Car::m_carHolder);
+    fields.Add("closeUp", &Car::m_closeUp);
     fields.Add("doorController", &Car::m_doorController);
     fields.Add("skidMark", &Car::m_skidMark);
     fields.Add("animIdle", &Car::m_animIdle);

@@ -145,6 +145,7 @@ private:
     void WaitForPursuer();
     void StopWhenSlow();
     void Crash();
+    void SwapInCloseUp();
     void PlayDriveAnimation();
     void SetWheelAngle(float degrees);
     Routine DangerousManeuver();
@@ -162,6 +163,8 @@ private:
     Ref<SceneObject> m_tempCharacter;
     CarTypes m_carType = CarTypes::SEDAN;
     Ref<SceneObject> m_carHolder;
+    /// A template with a CarCloseUp; without one, the car is questioned as it is.
+    std::shared_ptr<Template> m_closeUp;
     Ref<DoorController> m_doorController;
     Ref<SceneObject> m_skidMark;
     std::string m_animIdle = "Idle";

@@ -11,7 +11,9 @@
 #include "game/patrol/scanner/NumberPlate.h"
 #include "game/patrol/traffic/Car.h"
 #include "game/patrol/traffic/CarBrain.h"
+#include "game/patrol/traffic/CarCloseUp.h"
 #include "game/patrol/traffic/DoorController.h"
+#include "game/patrol/traffic/RandomPaint.h"
 #include "kit/AnimatorHelper.h"
 #include "kit/tween/AutoExtensions.h"
 #include "settings/patrol/ChaseSettings.h"
@@ -100,7 +102,24 @@ void Car::LockMovement() {
     m_shouldMove = false;
 }
 
+void Car::SwapInCloseUp() {
+    for (int index = 0; index < Object().ChildCount(); ++index) {
+        Object().Child(index).SetActive(false);
+    }
+    CarCloseUp& closeUp = *Instantiate<CarCloseUp>(m_closeUp, Object());
+    closeUp.SetRegistration(m_carDriver->numberPlate);
+    if (const Ref<RandomPaint> paint = GetComponent<RandomPaint>()) {
+        paint->Paint(closeUp.Object());
+    }
+    m_characterSpawnPoint = closeUp.Seat();
+    m_wheels = closeUp.Wheels();
+    m_doorController = closeUp.GetComponent<DoorController>();
+}
+
 Ref<CharacterController> Car::SetIdleAndSpawnCharacter() {
+    if (m_closeUp) {
+        SwapInCloseUp();
+    }
     SceneObject& seat = *m_characterSpawnPoint;
     m_character = Instantiate<CharacterController>(m_carDriver->character, {seat.Position(), seat.Rotation(), &seat});
     m_animatorHelper->Play(m_animIdle);
