@@ -33,7 +33,8 @@ def row(theme, blocks, side):
 
 def chunk(theme, lanes, variant):
     half = road.half_width(lanes)
-    return _document(f'Lanes{lanes}', [_model(theme, f'Road{lanes}'), *_rows(theme, variant, (-half, half))])
+    surface = _model(theme, f'Road{lanes}', overrides={'Surface': {'LightingRoadMaterialSwitcher': {}}})
+    return _document(f'Lanes{lanes}', [surface, *_rows(theme, variant, (-half, half))])
 
 
 def lane_data(theme, lanes):

@@ -10,11 +10,11 @@ BULB = 'fff3cf'
 
 def _shine(site, y, z, spread):
     halo(site, 0, y, z, 1.6, alpha=.9)
-    if site.near:
+    if site.near and y < 6:  # the camera would pass through a taller lamp's cone
         with site.at(z=z):
             site.lathe([(y * .42, 0), (y * .24, y * .5), (.3, y)], [fade('lamp', alpha) for alpha in (0, .04, .22)], 8,
                        'NightGlow', (False, False))
-    pool(site, 0, .3, z - 1.2, spread, spread)
+    pool(site, 0, .12, z - 1.2, spread, spread, 'ffbb55')
 
 
 def street_light(site):
@@ -33,7 +33,7 @@ def mast_light(site):
              5)
     site.block((0, 9.7, -4.1), (.7, .26, 1.5), 'white', .1)
     site.box((0, 9.5, -4.1), (.5, .16, 1.1), BULB, 'NightLamp')
-    _shine(site, 9.4, -4.1, 8)
+    _shine(site, 9.4, -4.1, 6)
 
 
 def lantern(site, colour='ink', cap=None):

@@ -211,7 +211,7 @@ THEME = Theme(
     blocks={'Barn': farmyard, 'Wheat': wheat_field, 'Sunflowers': sunflower_field, 'Pasture': pasture, 'Mill': mill,
             'Orchard': orchard},
     chunks=[('Wheat Sunflowers Mill Pasture Orchard Wheat Barn Pasture',
-             'Orchard Pasture Sunflowers Barn Wheat Wheat Mill Orchard'),
+             'Orchard Sunflowers Barn Mill Wheat Wheat Pasture Orchard'),
             ('Pasture Barn Wheat Wheat Sunflowers Mill Orchard Sunflowers',
              'Wheat Mill Pasture Orchard Pasture Barn Sunflowers Wheat'),
             ('Orchard Pasture Pasture Barn Wheat Sunflowers Sunflowers Mill',

@@ -178,7 +178,7 @@ THEME = Theme(
     blocks={name: partial(terrace, lots=lots, seed=k)
             for k, (name, lots) in enumerate(STREETS.items())} | {'Park': park},
     chunks=[('Parlour Hotel ToyShop Cafe Park Bakery Parlour Hotel',
-             'Bakery Cafe Parlour Bakery Hotel ToyShop Park Cafe'),
+             'Park Bakery Parlour Cafe Hotel ToyShop Park Bakery'),
             ('Cafe Park Bakery Parlour ToyShop Hotel Cafe Bakery',
              'ToyShop Parlour Hotel Park Cafe Bakery ToyShop Parlour'),
             ('ToyShop Bakery Hotel Park Parlour Cafe ToyShop Park',
