@@ -1,4 +1,4 @@
-#include "ContactSheet.h"
+#include "preview/ContactSheet.h"
 
 namespace pw {
 

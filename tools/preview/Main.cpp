@@ -1,5 +1,5 @@
-#include "Preview.h"
 #include "app/CommandLine.h"
+#include "preview/Preview.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,12 +1,12 @@
-#include "Preview.h"
+#include "preview/Preview.h"
 
-#include "ContactSheet.h"
-#include "Stage.h"
 #include "app/Application.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/render/FramePainter.h"
 #include "engine/render/OffscreenContext.h"
+#include "preview/ContactSheet.h"
+#include "preview/Stage.h"
 
 #include <fmt/format.h>
 

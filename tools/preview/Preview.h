@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PreviewOptions.h"
+#include "preview/PreviewOptions.h"
 
 namespace pw {
 

@@ -1,6 +1,5 @@
-#include "Stage.h"
+#include "preview/Stage.h"
 
-#include "Viewfinder.h"
 #include "app/Application.h"
 #include "base/ParseNumber.h"
 #include "base/text/Strings.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "preview/Viewfinder.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PreviewOptions.h"
 #include "engine/scene/SceneObject.h"
+#include "preview/PreviewOptions.h"
 
 namespace pw {
 

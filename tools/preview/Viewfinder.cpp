@@ -1,4 +1,4 @@
-#include "Viewfinder.h"
+#include "preview/Viewfinder.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/lighting/Light.h"

@@ -10,12 +10,10 @@ namespace pw {
 
 Quality Quality::ForThisRenderer() {
     constexpr std::array SOFTWARE_RENDERERS{"llvmpipe", "softpipe", "SwiftShader"};
-    constexpr Quality WITHOUT_A_CARD{
-        .samples = 1, .shadowMapSize = 1024, .hasFineShadows = false, .blendsMipLevels = false};
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view renderer = text ? text : "";
     const auto isNamed = [=](const char* name) { return renderer.find(name) != renderer.npos; };
-    return std::ranges::any_of(SOFTWARE_RENDERERS, isNamed) ? WITHOUT_A_CARD : Quality();
+    return std::ranges::any_of(SOFTWARE_RENDERERS, isNamed) ? WithoutACard() : Quality();
 }
 
 } // namespace pw

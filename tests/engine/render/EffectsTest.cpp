@@ -1,0 +1,66 @@
+#include "engine/render/Camera.h"
+#include "engine/render/queue/RenderQueue.h"
+#include "engine/render/renderers/ParticleSystem.h"
+#include "engine/render/renderers/TrailRenderer.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace pw {
+namespace {
+
+TEST(ParticleSystem, RunsItsCourseWithoutTouchingTheGamesRandomNumbers) {
+    TestWorld world;
+    Random::Seed(7);
+    const auto sparks = world.Build(R"({"ParticleSystem": {"loop": false, "burst": 5, "rate": 20, "duration": 0.52}})")
+                            ->GetComponent<ParticleSystem>();
+    world.StepSeconds(0.8f);
+    EXPECT_EQ(sparks->Particles().size(), 15u);
+    world.StepSeconds(0.8f);
+    EXPECT_FALSE(sparks->IsPlaying());
+    EXPECT_EQ(Random::Value(), RandomStream(7).Value());
+}
+
+TEST(Wake, WhatWasLeftBehindMovesWithAShiftOfTheWorld) {
+    TestWorld world;
+    const Ref<SceneObject> car = world.Build(R"({"position": [0, 0, 3000], "TrailRenderer": {},
+        "ParticleSystem": {"burst": 1, "speed": 0}, "children": [{"name": "Eye", "position": [0, 2, -30], "Camera": {}}]})");
+    for (int frame = 0; frame < 10; ++frame) {
+        car->Move({0, 0, frame == 5 ? 1 - 3000 : 1});
+        world.Step();
+    }
+    EXPECT_NEAR(car->GetComponent<ParticleSystem>()->Particles()[0].position.z, 1, 1e-3);
+    RenderQueue queue;
+    car->GetComponent<TrailRenderer>()->Submit(View(*car->GetComponentInChildren<Camera>(), 1024), queue);
+    ASSERT_FALSE(queue.shapeVertices.empty());
+    EXPECT_NEAR(queue.shapeVertices.front().position.z, 1, 1e-3);
+    EXPECT_NEAR(queue.shapeVertices.back().position.z, 10, 1e-3);
+}
+
+TEST(ShadowVolume, MovesInWholeTexels) {
+    const auto texelOfPost = [](Vec3 center) {
+        return Vec2(ShadowVolume(center, 35, Euler(55, 44, 0), 1024).worldToClip * Vec4(3, 1, 20, 1)) * 512.0f;
+    };
+    const Vec2 moved = texelOfPost({0.37f, 0, 1.234f}) - texelOfPost(Vec3(0));
+    EXPECT_GT(glm::length(moved), 1);
+    EXPECT_LT(glm::distance(moved, glm::round(moved)), 0.01f);
+}
+
+TEST(Camera, ARayThroughAPointsPixelMeetsThePoint) {
+    TestWorld world;
+    const auto camera = world
+                            .Build(R"({"position": [1, 5, -8], "rotation": [20, 15, 5], "tag": "MainCamera",
+        "Camera": {"viewportMin": [0.1, 0.2], "viewportMax": [0.9, 0.7]}})")
+                            ->GetComponent<Camera>();
+    ASSERT_EQ(Camera::Main(), camera);
+    for (const bool isOrthographic : {false, true}) {
+        camera->SetOrthographic(isOrthographic);
+        const Vec3 point(3, 1, 12);
+        const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(point));
+        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 1e-3f);
+    }
+}
+
+} // namespace
+
+} // namespace pw

@@ -1,0 +1,270 @@
+#include "engine/input/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FramePainter.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/ModelFile.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Texture.h"
+#include "engine/render/lighting/RenderSettings.h"
+#include "support/TestWorld.h"
+
+#include <GLES3/gl3.h>
+#include <gmock/gmock.h>
+
+namespace pw {
+namespace {
+
+constexpr Color RED{1, 0, 0};
+constexpr Color GREEN{0, 1, 0};
+constexpr Color BLUE{0, 0, 1};
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << fmt::format("which is {:.2f}, {:.2f}, {:.2f}", arg.r, arg.g, arg.b);
+    return glm::length(Vec3((arg - expected).ToVec4())) < 0.04f;
+}
+
+/// A blue picture of 100 x 100 pixels that shows x and y from -5 to 5, in even white light. Each test runs at the
+/// quality of a graphics card and at that of a software renderer.
+class Picture : public testing::TestWithParam<Quality> {
+protected:
+    Picture() {
+        Display::Resize({100, 100});
+        RenderSettings::Get().ambient = {.mode = AmbientMode::FLAT, .sky = Color::WHITE};
+        world.WriteAsset("Square.glb", ModelFile::Pack(ModelFile::SQUARE));
+        camera = world
+                     .Build(R"({"position": [0, 0, -10], "Camera": {
+            "orthographic": true, "cullingMask": ["All", "Hidden"], "background": "COLOR", "backgroundColor": "#0000ff"}})")
+                     ->GetComponent<Camera>();
+    }
+
+    /// The keys go to the root, and the material's to the square.
+    Ref<SceneObject> Square(std::string_view keys, std::string_view material = "") {
+        return world.Build(fmt::format(R"({{"from": "Square", {},
+            "overrides": {{"Face": {{"MeshRenderer": {{"materials": {{"Plain": {{{}}}}}}}}}}}}})",
+                                       keys, material));
+    }
+
+    void Draw() {
+        world.Get().Tick([&] { painter.DrawOffscreen(); });
+        m_picture = painter.ReadOffscreen();
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+
+    /// Found as gameplay code would find it, so that the camera's sums are checked against the picture too.
+    Color At(float x, float y, float z = 0) const {
+        const glm::ivec2 pixel = camera->WorldToScreenPoint({x, y, z});
+        const glm::ivec2 size = m_picture->Size();
+        const std::uint8_t* bytes = &m_picture->Pixels()[std::size_t{4} * ((size.y - 1 - pixel.y) * size.x + pixel.x)];
+        return Color::From(Vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f);
+    }
+
+    TestWorld world;
+    OffscreenContext context;
+    FramePainter painter{GetParam()};
+    Ref<Camera> camera;
+
+private:
+    std::shared_ptr<Texture> m_picture;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Picture, testing::Values(Quality(), Quality::WithoutACard()),
+                         [](const auto& test) { return test.index == 0 ? "Card" : "Software"; });
+
+TEST_P(Picture, AModelIsNeitherMirroredNorInsideOut) {
+    world.WriteAsset("Sign.glb", ModelFile::Pack(ModelFile::Json(R"("scenes": [{"nodes": [0]}],
+        "nodes": [{"name": "Face", "mesh": 1, "translation": [3, 2, 0]}])")));
+    world.Build(R"({"from": "Sign"})");
+    Square(R"("position": [0, -2, 0], "rotation": [0, 180, 0])");
+    Square(R"("position": [2, -2, 0], "scale": [-1, 1, 1])", R"("color": "#4080c0")");
+    camera->SetOrthographic(false);
+    Draw();
+    EXPECT_THAT(At(-3, 2), Shows(RED));
+    EXPECT_THAT(At(3, 2), Shows(BLUE));
+    EXPECT_THAT(At(0, -2), Shows(BLUE));
+    EXPECT_THAT(At(2, -2), Shows(*Color::Parse("#4080c0")));
+}
+
+TEST_P(Picture, AShadowFallsAwayFromTheSunEvenFromOutOfSight) {
+    RenderSettings::Get().ambient.intensity = 0;
+    RenderSettings::Get().shadowDistance = 30;
+    world.Build(R"({"rotation": [0, 45, 0], "Light": {"shadowStrength": 1, "intensity": 1.4142}})");
+    Square(R"("scale": 10)");
+    Square(R"("position": [0, 0, -2], "scale": 2)");
+    Square(R"("position": [-7, 3, -4], "scale": 2)");
+    Draw();
+    EXPECT_THAT(At(2, 0), Shows(Color::BLACK));
+    EXPECT_THAT(At(-3, 3), Shows(Color::BLACK));
+    for (const float x : {-4.0f, -2.0f, 0.0f, 4.0f}) {
+        EXPECT_THAT(At(x, 0), Shows(Color::WHITE)) << x;
+    }
+}
+
+TEST_P(Picture, LocalLightsKeepToTheirRangeAndCone) {
+    RenderSettings::Get().ambient.intensity = 0;
+    Square(R"("scale": 10)");
+    world.Build(
+        R"({"position": [-3, 0, -1], "Light": {"kind": "POINT", "range": 2, "intensity": 4, "color": "#ff0000"}})");
+    world.Build(
+        R"({"position": [3, 0, -2], "Light": {"kind": "SPOT", "range": 50, "intensity": 2, "color": "#00ff00"}})");
+    Draw();
+    EXPECT_THAT(At(-3, 0), Shows(RED));
+    EXPECT_THAT(At(3, 0), Shows(GREEN));
+    EXPECT_THAT(At(-3, 2), Shows(Color::BLACK));
+    EXPECT_THAT(At(3, 2), Shows(Color::BLACK));
+}
+
+TEST_P(Picture, FogAndNightLampsFollowTheSettings) {
+    RenderSettings::Get().fog = {.enabled = true, .color = GREEN, .start = 20, .end = 40};
+    camera->SetOrthographic(false);
+    Square(R"("position": [-15, 0, 40], "scale": 8)");
+    Square(R"("position": [15, 0, 40], "scale": 8)", R"("fog": 0)");
+    Square(R"("position": [0, 2, 0])", R"("color": "#000000", "emission": [1, 0, 0], "nightly": true)");
+    Square(R"("position": [0, -2, 0])", R"("unlit": true, "blend": "ALPHA", "nightly": true)");
+    Draw();
+    EXPECT_THAT(At(-15, 0, 40), Shows(GREEN));
+    EXPECT_THAT(At(15, 0, 40), Shows(Color::WHITE));
+    EXPECT_THAT(At(0, 2), Shows(Color::BLACK));
+    EXPECT_THAT(At(0, -2), Shows(BLUE));
+    RenderSettings::Get().lamps = 1;
+    Draw();
+    EXPECT_THAT(At(0, 2), Shows(RED));
+    EXPECT_THAT(At(0, -2), Shows(Color::WHITE));
+}
+
+TEST_P(Picture, ASkinFollowsItsOwnBonesAlsoWhenItsObjectIsOutOfSight) {
+    world.WriteAsset("Puppet.glb", ModelFile::Pack(ModelFile::PUPPET));
+    world.Build(R"({"from": "Puppet", "position": [50, 0, 0], "overrides": {"Bone": {"position": [-47, 0, 0]}}})");
+    world.Build(R"({"from": "Puppet", "overrides": {"Bone": {"position": [-3, 0, 0], "scale": [1, 6, 1]}}})");
+    Draw();
+    EXPECT_THAT(At(3, 0), Shows(RED));
+    EXPECT_THAT(At(-3, 2.5f), Shows(RED));
+    EXPECT_THAT(At(0, 0), Shows(BLUE));
+}
+
+TEST_P(Picture, LevelsOfDetailGoByDistance) {
+    world.WriteAsset("Tree.glb", ModelFile::Pack(ModelFile::Json(R"("scenes": [{"nodes": [0, 1]}], "nodes": [
+        {"name": "Tree_LOD1", "mesh": 1}, {"name": "Tree_LOD0", "mesh": 0, "extras": {"lodDistances": [15, 30.5]}}])")));
+    const Ref<SceneObject> tree = world.Build(R"({"from": "Tree"})")->Find("Tree");
+    for (const auto& [z, color] : {std::pair(0, Color::WHITE), std::pair(10, RED), std::pair(25, BLUE)}) {
+        tree->SetPosition({0, 0, z});
+        Draw();
+        EXPECT_THAT(At(0, 0), Shows(color)) << z;
+    }
+}
+
+TEST_P(Picture, CopiesAreOneDrawAndWhatCannotBeSeenIsNone) {
+    Draw();
+    const FrameStatistics empty = painter.Statistics();
+    for (const int x : {-4, 0, 4, 40}) {
+        world.Build(fmt::format(R"({{"from": "Square", "position": [{}, 0, 0]}})", x));
+    }
+    world.Build(R"({"from": "Square", "overrides": {"Face": {"layer": "Hidden"}}})");
+    world.Build(
+        R"({"from": "Square", "position": [0, 3, 0], "overrides": {"Face": {"MeshRenderer": {"tint": "#00ff00"}}}})");
+    Draw();
+    EXPECT_EQ(painter.Statistics().drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(painter.Statistics().triangles, empty.triangles + 8);
+    EXPECT_THAT(At(4, 0), Shows(Color::WHITE));
+    EXPECT_THAT(At(0, 3), Shows(GREEN));
+}
+
+TEST_P(Picture, BlendedThingsGoByOrderAndDistanceAndHideBehindSolidOnes) {
+    world.Build(R"({"position": [-3, 0, 1], "SpriteRenderer": {"color": "#ff000080"}})");
+    Square(R"("position": [-3, 0, 2])", R"("color": "#00ff00", "blend": "ALPHA")");
+    world.Build(R"({"position": [0, 0, 2], "SpriteRenderer": {"color": "#ff0000", "sortingOrder": 1}})");
+    world.Build(R"({"position": [0, 0, 1], "SpriteRenderer": {"color": "#00ff00"}})");
+    Square(R"("position": [3, 0, 0], "scale": 3)");
+    world.Build(R"({"position": [3, 1, 1], "SpriteRenderer": {"color": "#ff0000"}})");
+    world.Build(R"({"position": [3, -1, 1], "SpriteRenderer": {"color": "#ff0000", "onTop": true}})");
+    world.Build(R"({"LineRenderer": {"positions": [[-4, 4, 0], [4, 4, 0]], "width": 1, "additive": true,
+                                     "startColor": "#ff0000", "endColor": "#00ff00"}})");
+    Draw();
+    EXPECT_THAT(At(-3, 0), Shows(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(At(0, 0), Shows(RED));
+    EXPECT_THAT(At(3, 1), Shows(Color::WHITE));
+    EXPECT_THAT(At(3, -1), Shows(RED));
+    EXPECT_THAT(At(-2, 4), Shows(Color{0.75f, 0.25f, 1}));
+}
+
+TEST_P(Picture, WorldTextReadsFromTheFront) {
+    world.Build(R"({"WorldText": {"text": "L", "size": 9, "box": [10, 14], "color": "#ff0000"}})");
+    Draw();
+    const auto inkIn = [&](float left, float bottom) {
+        float ink = 0;
+        for (int cell = 0; cell < 400; ++cell) {
+            ink +=
+                At(left + static_cast<float>(cell % 20) / 4, bottom + std::floor(static_cast<float>(cell) / 20) / 4).r;
+        }
+        return ink;
+    };
+    EXPECT_GT(inkIn(-5, 0), inkIn(0, 0) + 20);
+    EXPECT_GT(inkIn(0, -5), inkIn(0, 0) + 10);
+}
+
+TEST_P(Picture, AnOutlineSurroundsTheWholeAndNotItsParts) {
+    world.Build(R"({"Outline": {"color": "#ff0000", "width": 30}, "children": [
+        {"from": "Square", "position": [1, 0, 0], "rotation": [0, -45, 0], "scale": 2.83},
+        {"from": "Square", "position": [-1, 0, 0], "rotation": [0, 45, 0], "scale": 2.83}]})");
+    Draw();
+    EXPECT_THAT(At(2.25f, 0), Shows(RED));
+    EXPECT_THAT(At(-2.25f, 0), Shows(RED));
+    EXPECT_THAT(At(1.5f, 0), Shows(Color::WHITE));
+    EXPECT_THAT(At(0.2f, 0), Shows(Color::WHITE));
+    EXPECT_THAT(At(3, 0), Shows(BLUE));
+}
+
+TEST_P(Picture, TheInterfaceFillsClipsAndSortsOverTheScene) {
+    world.Build(R"({"Canvas": {"sortingLayer": "LoadingScreen"}, "children": [
+        {"name": "Dial", "RectTransform": {"size": 1000},
+         "Image": {"color": "#ff0000", "fillMethod": "CLOCKWISE", "fillAmount": 0.25}}]})");
+    world.Build(R"({"Canvas": {"sortingOrder": 99}, "children": [
+        {"name": "Window", "RectTransform": {"size": 1200}, "Mask": {}, "children": [
+            {"name": "Sheet", "RectTransform": {"size": 1900}, "Image": {"color": "#00ff00"}}]}]})");
+    Draw();
+    EXPECT_THAT(At(1, 1), Shows(RED));
+    EXPECT_THAT(At(1, -1), Shows(GREEN));
+    EXPECT_THAT(At(-1, 1), Shows(GREEN));
+    EXPECT_THAT(At(4, 4), Shows(BLUE));
+}
+
+struct SwapChannels : Component, IImageEffect {
+    const EffectMaterial* OnRenderImage() override { return &material; }
+    EffectMaterial material;
+};
+
+TEST_P(Picture, AnImageEffectChangesThePictureUnlessItIsBroken) {
+    world.WriteAsset("Swap.glsl", "#include \"Shaders/Screen\"\n#ifdef FRAGMENT\nuniform float gain;\n"
+                                  "void main() { pixel = texture(picture, uv).bgra * gain; }\n#endif");
+    world.WriteAsset("Broken.glsl", "nonsense");
+    const Ref<SwapChannels> effect = camera->Object().AddComponent<SwapChannels>();
+    effect->material = {Shader::Require("Swap"), {{"gain", 0.5f}}};
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0, 0}));
+    effect->material = {Shader::Require("Broken")};
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows(BLUE));
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken.glsl")));
+}
+
+TEST_P(Picture, SlantedEdgesAreSmoothed) {
+    Square(R"("rotation": [0, 0, 20], "scale": 6)");
+    Draw();
+    int blended = 0;
+    for (int cell = 0; cell < 99 * 99; ++cell) {
+        const float red =
+            At(static_cast<float>(cell % 99 - 49) / 10, std::floor(static_cast<float>(cell) / 99 - 49) / 10).r;
+        blended += red > 0.1f && red < 0.9f ? 1 : 0;
+    }
+    EXPECT_GT(blended, 100);
+}
+
+TEST_P(Picture, AnEmptyWindowIsSurvived) {
+    Draw();
+    Display::Resize(Vec2(0));
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows(BLUE));
+}
+
+} // namespace
+
+} // namespace pw
