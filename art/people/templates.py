@@ -24,6 +24,8 @@ def animator():
 def driver(name):
     return _text({
         'from': f'Models/People/{name}',
+        # The car's roof would dim the face, which has to be the clearest thing in the picture.
+        'overrides': {'Body': {'SkinnedMeshRenderer': {'receivesShadows': False}}},
         'Animator': {'controller': 'Animators/Character'},
         'AnimatorHelper': {'animStates': list(seated.ACTS)},
         'CharacterController': {'animatorHelper': '.', 'mugShot': f'Sprites/Mugshots/{name}', 'head': 'CameraLevel',

@@ -56,6 +56,11 @@ class Wall:
     def place(self, outline, lift=0):
         return [self.point(u, y, lift) for u, y in outline]
 
+    def glaze(self, mesh, outline, lift, paint):
+        """Shaded as if upright, since leaning glass turns white under a sun behind the camera."""
+        outward = space.sub(self.point(0, 0, 1), self.point(0, 0))
+        mesh.add(self.place(outline, lift), [range(len(outline))], paint, 'Gloss', normals=[outward] * len(outline))
+
     def span(self, y):
         half, back, front = bounds(self.style, y)
         low, high = {RIGHT: (back, front), LEFT: (-front, -back)}.get(self.yaw, (-half, half))
@@ -114,10 +119,10 @@ def add_closed_cabin(mesh, style, detail, colour=None, capped=False):
     for wall in walls(style):
         for start, end, is_glazed in wall.bays():
             if is_glazed and detail == Detail.FAR:
-                mesh.polygon(wall.place(wall.window(start, end, 0), .03), glass, 'Gloss')
+                wall.glaze(mesh, wall.window(start, end, 0), .03, glass)
             elif is_glazed:
-                mesh.polygon(wall.place(wall.window(start, end, 2, .03), .008), 'ink', 'Gloss')
-                mesh.polygon(wall.place(wall.window(start, end, 2), .016), glass, 'Gloss')
+                wall.glaze(mesh, wall.window(start, end, 2, .03), .008, 'ink')
+                wall.glaze(mesh, wall.window(start, end, 2), .016, glass)
     if detail != Detail.FAR and not style.panelled:
         _add_reflections(mesh, Wall(style, BACK), capped)
 
@@ -127,11 +132,11 @@ def _add_reflections(mesh, wall, capped):
     tall = high - low
     for u, width in ((.1, .15), (.32, .05)):
         streak = [(u - .1, low + .02), (u + width - .1, low + .02), (u + width + .08, high), (u + .08, high)]
-        mesh.polygon(wall.place(streak, .024), ramp(mix('glass', 'glint', .25), 'c9ecff', low, high + .1), 'Gloss')
+        wall.glaze(mesh, streak, .024, ramp(mix('glass', 'glint', .25), 'c9ecff', low, high + .1))
     shoulders = [(-.5, low), (-.04, low), (-.11, low + tall * .24), (-.43, low + tall * .24)]
     cap = [(-.39, low + tall * .62), (-.15, low + tall * .62), (-.09, low + tall * .88), (-.45, low + tall * .88)]
     for outline in [shoulders, oval(-.27, low + tall * .5, .14, tall * .33)] + [cap] * capped:
-        mesh.polygon(wall.place(outline, .024), shade('glass', .25), 'Gloss')
+        wall.glaze(mesh, outline, .024, shade('glass', .25))
 
 
 def add_open_cabin(mesh, style, lining):

@@ -10,7 +10,7 @@ from vehicles.cab import add_cab
 from vehicles.fittings import both_sides
 from vehicles.hull import add_chequers, add_door_panel, add_hull, flank
 from vehicles.styles import AXLES, TAIL, TRACK, WHEEL_RADIUS, Detail
-from vehicles.traffic import NO_SHADOW, add_plate_socket, built
+from vehicles.traffic import FAR_RANGE, NO_SHADOW, add_plate_socket, built, shadow_caster
 
 NEAR = Detail.NEAR
 
@@ -41,7 +41,7 @@ def _add_title(mesh, height, colour, **placement):
 
 def _cruiser(hull, roof, style):
     _add_push_bar(hull, style)
-    _add_title(hull, .3, 'white', y=style.waist + .04, z=-1.74, pitch=87)
+    _add_title(hull, .3, 'white', y=style.waist + .055, z=-1.74, pitch=84)
 
 
 def _interceptor(hull, roof, style):
@@ -107,10 +107,10 @@ def body(style, add_kit):
     _add_livery(hull, style)
     cabin.add_closed_cabin(roof, style, NEAR, 'white', capped=True)
     add_kit(hull, roof, style)
-    model.add('Hull', hull)
+    model.add_levels('Hull', [hull], [FAR_RANGE], shadow_caster(style))
     bar_z = max(style.front - style.front_rake - .7,
                 (style.back + style.back_rake + style.front - style.front_rake) / 2)
-    model.add('Roof', roof).add('LightBar', position=(0, style.roof, bar_z))
+    model.add('Roof', roof, extras=NO_SHADOW).add('LightBar', position=(0, style.roof, bar_z))
     add_cab(model, style)
     add_plate_socket(model)
     model.add('Glows', built(fittings.add_night_glows, style), extras=NO_SHADOW)

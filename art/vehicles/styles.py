@@ -53,7 +53,7 @@ class Style:
                        back_rake=self.back_rake * .7)
 
 
-SEDAN = Style(1.04, 1.74, -1.42, 1.08, .42, .5, upholstery='cream')
+SEDAN = Style(1.04, 1.74, -1.42, 1.08, .42, .5, upholstery='sky')
 TAXI = Style(1.06, 1.8, -1.36, 1.1, .28, .42, bumper='trim', tail_lamps='twin', hubs='white', upholstery='wood')
 HATCHBACK = Style(1.03, 1.8, -2.02, 1.15, .5, .6, nose=2.05, nose_drop=.2, tail_drop=0, roof_colour='white',
                   tail_lamps='round', hubs='white')
