@@ -12,7 +12,6 @@ public:
     static void Describe(Fields<PopupForceUpgrade>& fields);
 
 private:
-    bool AllowHardBackButtonPress() const override { return false; }
     void OnUpdatePressed();
 };
 
