@@ -20,7 +20,7 @@ layout(std140) uniform Scene {
     vec4 zenith;         // w: the height at which the sky reaches it
     vec4 horizon;        // w: the brightness of stars
     vec4 sunGlow;
-    vec4 fogColor;       // w: how much it hides at its end
+    vec4 fogColor;       // sRGB, squared; w: how much it hides at its end
     vec4 fogShape;       // start; 1 / length; 1 when it eases; the strength of reflections
     vec4 shadowShape;    // a texel in the world; a texel in the map; the map's depth in radii
     LocalLight lights[MAX_LIGHTS];

@@ -3,22 +3,22 @@
 #include "Shaders/Screen"
 
 #ifdef FRAGMENT
-float Brightness(vec3 color) {
-    return dot(color, vec3(0.3, 0.55, 0.15));
-}
+#include "Shaders/PixelSquare"
 
-float BrightnessAt(float x, float y) {
-    return Brightness(texelFetch(picture, ivec2(clamp(uv / texel + vec2(x, y), vec2(0), 1.0 / texel - 0.5)), 0).rgb);
+const vec3 BRIGHTNESS = vec3(0.3, 0.55, 0.15);
+
+vec3 Neighbour(float x, float y) {
+    return texelFetch(picture, ivec2(clamp(uv / texel + vec2(x, y), vec2(0), 1.0 / texel - 0.5)), 0).rgb;
 }
 
 void main() {
-    float left = BrightnessAt(-1.0, 0.0);
-    float right = BrightnessAt(1.0, 0.0);
-    float below = BrightnessAt(0.0, -1.0);
-    float above = BrightnessAt(0.0, 1.0);
-    vec2 along = vec2(below - above, right - left);
-    float contrast = length(along);
-    vec2 step = along * (smoothstep(0.03, 0.12, contrast) * 0.6 / max(contrast, 1e-4)) * texel;
-    pixel = (textureLod(picture, uv + step, 0.0) + textureLod(picture, uv - step, 0.0)) * 0.5;
+    vec2 side = SideOfSquare();
+    vec3 own = Neighbour(0.0, 0.0);
+    mat2x3 inner = mat2x3(own - dFdx(own) * side.x, own - dFdy(own) * side.y);
+    mat2x3 outer = mat2x3(Neighbour(side.x, 0.0), Neighbour(0.0, side.y));
+    vec2 along = abs(BRIGHTNESS * (outer - inner)).yx;
+    float contrast = along.x + along.y;
+    vec2 weights = along * (smoothstep(0.03, 0.12, contrast) * 0.33 / max(contrast, 1e-4));
+    pixel = vec4(own * (1.0 - 2.0 * (weights.x + weights.y)) + (inner + outer) * weights, 1);
 }
 #endif

@@ -1,5 +1,6 @@
 // Lit meshes. Diffuse light is found for each vertex; shadows, gloss, local lights and fog for each pixel, and only in
-// the variants that need them.
+// the variants that need them. Light reaches the pixels as the square of its sRGB value: that mixes almost as linear
+// light does, and leaves each pixel one square root to take.
 
 #include "Shaders/Scene"
 
@@ -25,6 +26,11 @@ VARYING vec2 texturePoint;
 #ifdef VERTEX
 #include "Shaders/Placement"
 
+vec3 ForPixels(vec3 linear) {
+    vec3 encoded = Encode(linear);
+    return encoded * encoded;
+}
+
 void main() {
     mat3x4 rows = Placement();
     vec3 p = vec4(position, 1) * rows;
@@ -36,12 +42,13 @@ void main() {
     vec3 base = own.rgb * albedo.rgb;
     vec3 ambient = mix(ambientEquator.rgb, n.y > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(n.y));
     vec3 direct = base * sunColor.rgb * max(dot(n, toSun.xyz), 0.0);
-    shaded = vec4(base * ambient + own.rgb * emission.rgb, own.a * albedo.a);
+    vec3 indirect = base * ambient + own.rgb * emission.rgb;
 #ifdef SHADOWED
-    sunlit = direct;
+    shaded = vec4(ForPixels(indirect), own.a * albedo.a);
+    sunlit = ForPixels(indirect + direct) - shaded.rgb;
     shadowPoint = (toShadow * vec4(p + n * shadowShape.x * 1.6, 1)).xyz * 0.5 + 0.5;
 #else
-    shaded.rgb += direct;
+    shaded = vec4(ForPixels(indirect + direct), own.a * albedo.a);
 #endif
 #ifdef PER_PIXEL
     point = p;
@@ -59,6 +66,8 @@ uniform highp sampler2DShadow shadowMap;
 uniform sampler2D surfaceMap;
 
 #ifdef SHADOWED
+#include "Shaders/PixelSquare"
+
 float Tap(float x, float y) {
     return texture(shadowMap, shadowPoint + vec3(x, y, 0) * shadowShape.y);
 }
@@ -68,7 +77,11 @@ float Sunlight() {
     float lit = (Tap(-1.0, -1.0) + Tap(0.0, -1.4) + Tap(1.0, -1.0) + Tap(-1.4, 0.0) + Tap(0.0, 0.0) + Tap(1.4, 0.0) +
                  Tap(-1.0, 1.0) + Tap(0.0, 1.4) + Tap(1.0, 1.0)) / 9.0;
 #else
-    float lit = Tap(0.0, 0.0);
+    // Four taps for the price of one: each pixel of a square of four takes its own, and they share them.
+    vec2 corner = SideOfSquare();
+    float lit = Tap(corner.x * 0.55 + corner.y * 0.25, corner.y * 0.55 - corner.x * 0.25);
+    lit -= dFdx(lit) * corner.x * 0.5;
+    lit -= dFdy(lit) * corner.y * 0.5;
 #endif
     vec3 fromCenter = vec3(shadowPoint.xy * 2.0 - 1.0, (shadowPoint.z - 1.0) * shadowShape.z + 1.0);
     float nearness = clamp((1.0 - dot(fromCenter, fromCenter)) * 3.0, 0.0, 1.0);
@@ -124,13 +137,13 @@ void main() {
 #endif
 #ifdef TEXTURED
     vec4 texel = texture(surfaceMap, texturePoint);
-    light *= vec4(pow(texel.rgb / max(texel.a, 1e-3), vec3(2.2)), texel.a);
+    light *= vec4(texel.rgb * texel.rgb / max(texel.a * texel.a, 1e-6), texel.a);
 #endif
 #ifdef GLOSSY
     light.rgb = AddGloss(light.rgb, n, sun);
 #endif
     float fog = FogAmount() * finish.z;
-    vec3 seen = Encode(mix(light.rgb, fogColor.rgb * finish.w, fog));
+    vec3 seen = sqrt(mix(clamp(light.rgb, 0.0, 1.0), fogColor.rgb * finish.w, fog));
 #ifdef BLENDED
     pixel = vec4(seen, finish.w) * clamp(light.a, 0.0, 1.0);
 #else

@@ -20,7 +20,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/controls/ScrollList.h"
+#include "engine/ui/controls/Selectable.h"
 #include "preview/Viewfinder.h"
 
 #include <fmt/format.h>
@@ -107,10 +110,11 @@ void Stage::Set(const Subject& subject) {
 SceneObject& Stage::Place(const std::string& resource) const {
     std::unique_ptr<SceneObject> tree = CopyTree(Require<Template>(resource, "template, model or scene")->Root());
     if (m_options.isBare) {
-        KeepOnly<Renderer, UiComponent, Animator, Camera, CameraBrain, VirtualCamera, Light, ShadowFocus, Outline>(
-            *tree);
+        KeepOnly<Renderer, UiComponent, CanvasGroup, Mask, Selectable, ScrollList, Animator, Camera, CameraBrain,
+                 VirtualCamera, Light, ShadowFocus, Outline>(*tree);
     }
-    if (tree->GetComponent<UiComponent>() && !tree->GetComponent<Canvas>()) {
+    const Ref<UiComponent> firstOfUi = tree->GetComponentInChildren<UiComponent>(Inactive::INCLUDE);
+    if (firstOfUi && !firstOfUi->GetComponentInParent<Canvas>()) {
         return NewCanvas().Adopt(std::move(tree));
     }
     return Scenes::Active().Adopt(std::move(tree));

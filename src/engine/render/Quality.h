@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
+
 namespace pw {
 
 /// How much is spent on a picture. The defaults suit a graphics card.
 struct Quality {
     static constexpr Quality WithoutACard() {
-        return {.samples = 1, .shadowMapSize = 1024, .hasFineShadows = false, .blendsMipLevels = false};
+        return {.samples = 1,
+                .shadowMapSize = 1024,
+                .hasFineShadows = false,
+                .blendsMipLevels = false,
+                .smallestGloss = 0.06f,
+                .trianglesPerFlush = 6000};
     }
     /// What the renderer of the current context can do 60 times a second.
     static Quality ForThisRenderer();
@@ -15,6 +22,10 @@ struct Quality {
     int shadowMapSize = 2048;
     bool hasFineShadows = true;
     bool blendsMipLevels = true;
+    /// A mesh that spans less of the picture's height than this is drawn matt.
+    float smallestGloss = 0;
+    /// A software renderer fills no pixel until it is flushed, and then does so beside the thread that feeds it.
+    std::optional<int> trianglesPerFlush;
 };
 
 } // namespace pw

@@ -8,6 +8,7 @@ namespace pw {
 
 void GraphicsDevice::BeginFrame() {
     m_statistics = {};
+    m_flushedTriangles = 0;
     m_programs.Sweep();
     m_meshes.Sweep();
     m_textures.Sweep();
@@ -32,6 +33,10 @@ void GraphicsDevice::DrawIndexed(std::uint32_t firstIndex, std::uint32_t indexCo
                             BufferOffset(firstIndex * sizeof(std::uint32_t)), instances);
     ++m_statistics.drawCalls;
     m_statistics.triangles += static_cast<int>(indexCount / 3) * instances;
+    if (m_quality.trianglesPerFlush && m_statistics.triangles - m_flushedTriangles >= m_quality.trianglesPerFlush) {
+        m_flushedTriangles = m_statistics.triangles;
+        glFlush();
+    }
 }
 
 void GraphicsDevice::DrawScreenTriangle() {

@@ -31,6 +31,7 @@ public:
 private:
     Quality m_quality;
     FrameStatistics m_statistics;
+    int m_flushedTriangles = 0;
     GpuCache<std::map<Features, Program>> m_programs;
     GpuCache<GpuMesh> m_meshes;
     GpuCache<GpuTexture> m_textures;

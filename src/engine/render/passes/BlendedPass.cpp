@@ -1,6 +1,24 @@
 #include "engine/render/passes/BlendedPass.h"
 
 namespace pw {
+namespace {
+
+/// Far things are sorted in broad bands only, so that like ones end up side by side. Nobody sees the difference there.
+float BandOf(float distance) {
+    for (const float start : {400.0f, 100.0f, 35.0f}) {
+        if (distance >= start) {
+            return start;
+        }
+    }
+    return distance;
+}
+
+} // namespace
+
+auto BlendedPass::Item::SortKey() const {
+    const auto kind = mesh ? std::pair(mesh->placed->mesh->Life().Index(), mesh->firstIndex) : std::pair(~0u, 0u);
+    return std::tuple(shape && shape->paint.onTop, sortingOrder, -BandOf(distance), kind, -distance, shape, mesh);
+}
 
 bool BlendedPass::Item::Joins(const Item& other) const {
     return mesh ? other.mesh && mesh->BatchKey() == other.mesh->BatchKey()
@@ -30,10 +48,7 @@ void BlendedPass::Sort(const RenderQueue& queue) {
     for (const RenderQueue::Shape& shape : queue.shapes) {
         m_items.push_back({nullptr, &shape, shape.sortingOrder, shape.distance});
     }
-    std::ranges::sort(m_items, {}, [](const Item& item) {
-        return std::tuple(item.shape && item.shape->paint.onTop, item.sortingOrder, -item.distance, item.shape,
-                          item.mesh);
-    });
+    std::ranges::sort(m_items, {}, &Item::SortKey);
 }
 
 void BlendedPass::LoadShapes(const RenderQueue& queue, Vec3 eye) {

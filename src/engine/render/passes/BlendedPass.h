@@ -21,6 +21,7 @@ private:
         int sortingOrder = 0;
         float distance = 0;
 
+        auto SortKey() const;
         bool Joins(const Item& other) const;
     };
 

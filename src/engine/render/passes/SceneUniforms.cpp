@@ -54,7 +54,7 @@ void SceneUniforms::SetAir() {
     sunGlow = sky.glow.ToLinear();
 
     const RenderSettings::Fog& fog = settings.fog;
-    fogColor = fog.enabled ? fog.color.ToLinear() : Vec4(0);
+    fogColor = (fog.color * fog.color).WithAlpha(fog.enabled ? fog.color.a : 0).ToVec4();
     fogShape = {fog.start, 1 / std::max(fog.end - fog.start, 1e-3f), fog.mode == FogMode::SMOOTH,
                 settings.reflectionIntensity};
 }

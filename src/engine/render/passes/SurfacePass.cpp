@@ -11,7 +11,7 @@ Features FeaturesOf(const Material& material, Features lighting) {
     const bool isGlossy = 1 - material.roughness > FAINTEST_GLOSS || material.metal > 0;
     return With(Feature::TEXTURED, material.texture != nullptr) |
            With(Feature::BLENDED, material.blend != Blend::OPAQUE) |
-           (material.unlit ? 0 : lighting | With(Feature::GLOSSY, isGlossy));
+           (material.unlit ? 0 : lighting & ~With(Feature::GLOSSY, !isGlossy));
 }
 
 } // namespace
@@ -30,7 +30,10 @@ void SurfacePass::Prepare(const View& view, const SceneUniforms& scene, const Re
     for (const RenderQueue::Placed& placed : queue.meshes) {
         const bool isLocallyLit = scene.IsLocallyLit({placed.bounds.min - m_eye, placed.bounds.max - m_eye});
         const bool isShadowed = placed.receivesShadows && view.MayLieInShadow(placed.bounds);
-        AddParts(placed, view, (isShadowed ? shadows : 0) | With(Feature::LOCAL_LIGHTS, isLocallyLit));
+        const bool showsGloss = view.ShareOfHeight(placed.bounds) >= m_device.GetQuality().smallestGloss;
+        AddParts(placed, view,
+                 (isShadowed ? shadows : 0) | With(Feature::GLOSSY, showsGloss) |
+                     With(Feature::LOCAL_LIGHTS, isLocallyLit));
     }
 }
 
