@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "base/Files.h"
 #include "base/json/JsonCodec.h"
+#include "playtest/Photographer.h"
 #include "playtest/Script.h"
 
 #include <CLI/CLI.hpp>
@@ -21,9 +22,9 @@ struct PlaytestOptions {
     std::string scriptFile;
 };
 
-bool RunScript(Session& session, const std::string& file) {
+bool RunScript(Session& session, Photographer& photographer, const std::string& file) {
     std::ifstream stream(file);
-    return Script(session, [](const std::string&) {}).Run(file == "-" ? std::cin : stream, std::cout);
+    return Script(session, photographer).Run(file == "-" ? std::cin : stream, std::cout);
 }
 
 bool RunBot(Session& session, const PlaytestOptions& options) {
@@ -44,8 +45,15 @@ void WriteReport(const Report& report, const std::string& file) {
 
 int Playtest(const PlaytestOptions& options) {
     Session session(options.launch);
+    Photographer photographer(session);
+    if (options.render) {
+        photographer.DrawEveryFrame();
+    }
+    if (!options.shotsFolder.empty()) {
+        photographer.CollectScreens(options.shotsFolder);
+    }
     const bool finished =
-        options.scriptFile.empty() ? RunBot(session, options) : RunScript(session, options.scriptFile);
+        options.scriptFile.empty() ? RunBot(session, options) : RunScript(session, photographer, options.scriptFile);
     session.App().Quit();
     if (!options.reportFile.empty()) {
         WriteReport(session.Results(), options.reportFile);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Text.h"
+#include "playtest/Photographer.h"
 
 #include <iostream>
 
@@ -153,7 +154,7 @@ void Script::Clock() {
 }
 
 void Script::Shot() {
-    m_takeShot(Next<std::string>("a file"));
+    m_photographer.Shoot(Next<std::string>("a file"));
 }
 
 } // namespace pw

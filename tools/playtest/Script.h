@@ -8,15 +8,15 @@
 
 namespace pw {
 
+class Photographer;
+
 /// Reads a policy's name as the command line spells it.
 std::optional<Policy> ParsePolicy(std::string_view name);
 
 /// Drives a session by text commands, one a line, and answers each with one line of JSON.
 class Script {
 public:
-    using TakeShot = std::function<void(const std::string& file)>;
-
-    Script(Session& session, TakeShot takeShot) : m_session(session), m_takeShot(std::move(takeShot)) {}
+    Script(Session& session, Photographer& photographer) : m_session(session), m_photographer(photographer) {}
 
     /// Until "quit" or the end of the input. False when any command failed.
     bool Run(std::istream& commands, std::ostream& answers);
@@ -46,7 +46,7 @@ private:
     std::optional<std::string> NextIfAny();
 
     Session& m_session;
-    TakeShot m_takeShot;
+    Photographer& m_photographer;
     std::istringstream m_words;
     JsonTable m_answer;
     bool m_hasQuit = false;

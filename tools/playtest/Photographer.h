@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/FramePainter.h"
+#include "engine/render/OffscreenContext.h"
+#include "playtest/Session.h"
+
+#include <set>
+
+namespace pw {
+
+/// Draws a session off screen: every frame to measure it, or now and then to keep a picture.
+class Photographer : public Tracked {
+public:
+    explicit Photographer(Session& session) : m_session(session) {}
+
+    void DrawEveryFrame();
+    /// Saves each screen and pop-up, under its name, the first time that it has settled.
+    void CollectScreens(std::filesystem::path folder);
+    /// Throws when the file cannot be written.
+    void Shoot(const std::filesystem::path& file);
+
+private:
+    /// Graphics start on first use, so that a run without pictures needs none.
+    FramePainter& Painter();
+    void LookForNewScreen();
+
+    Session& m_session;
+    std::optional<OffscreenContext> m_context;
+    std::optional<FramePainter> m_painter;
+
+    std::filesystem::path m_folder;
+    std::vector<Ref<SceneObject>> m_popUps;
+    std::set<std::string> m_collected;
+    Ref<SceneObject> m_foremost;
+    int m_framesInFront = 0;
+};
+
+} // namespace pw
