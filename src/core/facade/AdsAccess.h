@@ -10,7 +10,7 @@ namespace pw {
 
 enum class VideoResult { Failed, FailedNoInternet, Skipped, Finished };
 
-/// The way to adverts. The ads manager overrides the virtual half; without one nothing shows and nothing calls back.
+/// The way to adverts. The ads manager overrides the virtual half; without one nothing shows, and callers carry on.
 class AdsAccess {
 public:
     virtual ~AdsAccess() = default;
@@ -32,8 +32,10 @@ public:
 
 protected:
     virtual bool CanShowIntersitial(const std::string& /*location*/) { return false; }
-    virtual void TryToShowInterstitial(const std::string& /*location*/, Callback<> /*onFinish*/) {}
-    virtual void ShowRewardAdAd(const std::string& /*location*/, Callback<VideoResult> /*onFinish*/) {}
+    virtual void TryToShowInterstitial(const std::string& /*location*/, Callback<> onFinish) { onFinish(); }
+    virtual void ShowRewardAdAd(const std::string& /*location*/, Callback<VideoResult> onFinish) {
+        onFinish(VideoResult::Failed);
+    }
     virtual void EnableBannerAds(bool /*enabled*/) {}
 };
 
