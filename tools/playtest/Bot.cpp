@@ -77,7 +77,9 @@ void Bot::Act() {
         Fidget();
     } else if (IsAtStartScreen()) {
         Idle(READING_FRAMES);
-        m_session.Tap(OPEN_ROAD);
+        if (!(Session::Showing("Nudge") && Press({"UpgradeButtonPressed"}))) {
+            m_session.Tap(OPEN_ROAD);
+        }
     } else if (IsCovered() || !LevelManager::Exist() || Session::Showing("LevelCompleteScreen")) {
         GetPastScreen();
     } else if (IsOnScreen<PatrolGameScreen>()) {

@@ -2,6 +2,7 @@
 
 #include "settings/GameSettings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace pw {
 
 /// The order in which cosmetics unlock.
 struct GameSettings::CosmeticSettings : ServerObjectBase {
-    std::vector<std::string> cosmeticUnlockOrder;
+    std::optional<std::vector<std::string>> cosmeticUnlockOrder;
     int unlockEveryLevel = 3;
     int timeBeforeMissOutShown = 1000; // milliseconds
 

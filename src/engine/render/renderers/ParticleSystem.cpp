@@ -150,7 +150,7 @@ ParticleSystem::Look ParticleSystem::LookOf(const Particle& particle) const {
 }
 
 void ParticleSystem::Submit(const View& view, RenderQueue& queue) {
-    if (m_particles.empty()) {
+    if (m_particles.empty() || m_isHiddenFromCameras) {
         return;
     }
     const Mat4 toWorld = m_local ? Object().LocalToWorld() : Mat4(1);

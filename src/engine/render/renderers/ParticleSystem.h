@@ -41,6 +41,8 @@ public:
 
     std::span<const Particle> Particles() const { return m_particles; }
     Look LookOf(const Particle& particle) const;
+    /// For a system that something else draws.
+    void HideFromCameras() { m_isHiddenFromCameras = true; }
 
     void Submit(const View& view, RenderQueue& queue) override;
 
@@ -88,6 +90,7 @@ private:
     Wake m_wake;
     bool m_isEmitting = false;
     bool m_isBurstDue = false;
+    bool m_isHiddenFromCameras = false;
     float m_time = 0;
     float m_owed = 0;
 };

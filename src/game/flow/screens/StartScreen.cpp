@@ -8,6 +8,7 @@
 #include "game/flow/audio/AudioPlayer.h"
 #include "game/flow/screens/GameScreenManager.h"
 #include "game/flow/screens/PopUpFadeTransition.h"
+#include "game/rewards/shop/ObjectCustomisationManager.h"
 
 namespace pw {
 
@@ -50,6 +51,8 @@ void StartScreen::ControlStart() {
 
 void StartScreen::UpgradeButtonPressed() {
     AudioPlayer::Play(AudioPlayer::Sounds::MENU_NEUTRAL_CHOICE);
+    ObjectCustomisationManager::ShowObjectCustomisation(
+        [] { GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::START_SCREEN); });
 }
 
 void StartScreen::OnCityMapPressed() {

@@ -7,9 +7,11 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/Tuning.h"
 #include "game/flow/audio/AudioPlayer.h"
+#include "game/flow/screens/GameScreenManager.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/hud/ChaseButton.h"
 #include "game/patrol/hud/LockInputController.h"
+#include "game/rewards/shop/ObjectCustomisationManager.h"
 #include "kit/AnimatorHelper.h"
 #include "kit/widgets/ButtonGroupController.h"
 #include "settings/GameSettingsEvents.h"
@@ -118,6 +120,11 @@ void PatrolGameScreen::OnStartRobberPressed() {
 
 void PatrolGameScreen::UpgradeButtonPressed() {
     AudioPlayer::Play(Sound::MENU_NEUTRAL_CHOICE);
+    GameplayEvents::SendForceCarsToSameSpeed(true, LocalTuning().defaultPlayerSpeed);
+    ObjectCustomisationManager::ShowObjectCustomisation([] {
+        GameplayEvents::SendForceCarsToSameSpeed(false, 0);
+        GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::PATROLMINIGAMESCREEN);
+    });
 }
 
 void PatrolGameScreen::OnDriverShown(const std::shared_ptr<Driver>& driver) {

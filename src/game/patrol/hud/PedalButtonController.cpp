@@ -9,6 +9,7 @@
 #include "game/flow/GameplayEvents.h"
 #include "game/flow/Tuning.h"
 #include "game/flow/save/GameBuckets.h"
+#include "game/rewards/shop/CarShop.h"
 #include "kit/AnimatorHelper.h"
 
 namespace pw {
@@ -31,6 +32,7 @@ void PedalButtonController::OnCreate() {
     GameplayEvents::ScannerStarted.Add(this, &PedalButtonController::OnScannerStarted);
     GameplayEvents::ScannerStopped.Add(this, &PedalButtonController::FadeIn);
     GameplayEvents::UIButtonPressEvent.Add(this, &PedalButtonController::OnButtonPressed);
+    ObjectCustomisationEvents::ObjectCustomisationScreenShown.Add(this, &PedalButtonController::Release);
 
     // Decided here, because the screen may hide the pedal's wrapper before the pedal could start.
     m_ftueHand->SetActive(!Brelvo::GetBool(BucketGameplay::PEDAL_FTUE, false));
@@ -42,6 +44,13 @@ void PedalButtonController::OnCreate() {
 void PedalButtonController::OnEnable() {
     m_savedAlpha = 0;
     m_canvasGroup->SetAlpha(0);
+}
+
+void PedalButtonController::OnDestroy() {
+    // Its screen goes before the shop announces itself, and the car must not race on.
+    if (m_buttonIsPressed) {
+        GameplayEvents::SendAccelertorReleasedEvent();
+    }
 }
 
 void PedalButtonController::OnUpdate() {

@@ -27,6 +27,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     void OnScannerStarted();
     void OnButtonPressed(PlayerChoice choice, MinigameType type);

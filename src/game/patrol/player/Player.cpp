@@ -6,6 +6,7 @@
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/scanner/ScannerController.h"
+#include "game/rewards/shop/CarShop.h"
 #include "kit/tween/CoroutineUtils.h"
 #include "settings/patrol/ScannerSettings.h"
 
@@ -20,6 +21,12 @@ void Player::Describe(Fields<Player>& fields) {
 
 void Player::OnCreate() {
     m_copCar->ForceToDefaultSpeed();
+    ObjectCustomisationEvents::ItemEquipped.Add(this, &Player::OnItemEquipped);
+}
+
+void Player::OnItemEquipped() {
+    // Each body has its own cab, and the new one may not have been fitted yet.
+    StartRoutine(CoroutineUtils::WaitFrames(1, {this, &Player::SetChaseCam}));
 }
 
 void Player::OnStart() {

@@ -20,6 +20,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override;
+    void OnItemEquipped();
 
     Ref<PlayerCar> m_copCar;
     Ref<ScannerController> m_scannerController;

@@ -57,7 +57,6 @@ PW_REGISTER(PlayerCar);
 
 void PlayerCar::Describe(Fields<PlayerCar>& fields) {
     fields.Inherit<Car>();
-    fields.Add("lightController", &PlayerCar::m_lightController);
     fields.Add("scannerController", &PlayerCar::m_scannerController);
     fields.Add("ramTime", &PlayerCar::m_ramTime);
     fields.Add("followTarget", &PlayerCar::m_followTarget);
@@ -74,6 +73,7 @@ bool PlayerCar::IsBetween(float testValue, float bound1, float bound2) {
 
 void PlayerCar::OnCreate() {
     Car::OnCreate();
+    m_lightController = GetComponentsInChildren<PoliceLightController>(Inactive::INCLUDE);
     GameplayEvents::UIButtonPressEvent.Add(this, &PlayerCar::OnButtonPressed);
     GameplayEvents::AcceleratorPressed.Add(this, &PlayerCar::AcceleratorPressed);
     GameplayEvents::AcceleratorReleased.Add(this, &PlayerCar::AcceleratorReleased);

@@ -78,7 +78,6 @@ private:
     void FollowTargetLane();
     Routine StepTowardsTargetLane();
 
-    std::vector<Ref<PoliceLightController>> m_lightController;
     Ref<ScannerController> m_scannerController;
     float m_ramTime = 3; // seconds, after which a ram that has not connected is given up
     Ref<SceneObject> m_followTarget;
@@ -89,6 +88,7 @@ private:
     Ref<ParticleSystem> m_speedLine;
 
     StateMachine m_copCarStateMachine{CopCarState::NUM};
+    std::vector<Ref<PoliceLightController>> m_lightController; // every bar on every body, fitted or not
     RoutineHandle m_ramCoroutine;
     Callback<> m_behindTargetCar;
     bool m_acceleratorPressed = false;

@@ -15,6 +15,7 @@
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/scanner/NumberPlate.h"
 #include "game/patrol/traffic/CarManager.h"
+#include "game/rewards/shop/CarShop.h"
 #include "kit/AnimatorHelper.h"
 #include "kit/touch/VirtualJoystick.h"
 #include "kit/tween/CoroutineUtils.h"
@@ -73,6 +74,15 @@ void ScannerController::OnCreate() {
     GameplayEvents::MinigameStarted.Add(this, &ScannerController::OnMinigameStarted);
     GameplayEvents::MinigameLose.Add(this, &ScannerController::EnableScanner);
     GameplayEvents::VIPNoThanks.Add(this, &ScannerController::EnableScanner);
+    ObjectCustomisationEvents::ObjectCustomisationScreenShown.Add(this, &ScannerController::OnShopShown);
+}
+
+void ScannerController::OnShopShown(bool shown) {
+    if (m_shouldScannerBeActive) {
+        m_stateMachine.SetState(shown ? WAITING : SEARCHING);
+        m_canScan = !shown;
+        Object().SetActive(!shown);
+    }
 }
 
 void ScannerController::OnUpdate() {

@@ -69,6 +69,7 @@ private:
 
     void OnMinigameStarted(MinigameType type);
     void OnDriverShown(const std::shared_ptr<Driver>& driver);
+    void OnShopShown(bool shown);
     void HandleUIButton(PlayerChoice choice, MinigameType type);
 
     void EnterSearching();

@@ -3,6 +3,7 @@
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "game/flow/Tuning.h"
+#include "game/flow/save/GameBuckets.h"
 #include "game/rewards/tools/NewToolUnlockedPopUp.h"
 #include "game/rewards/tools/ToolScriptable.h"
 
@@ -10,12 +11,6 @@
 #include <limits>
 
 namespace pw {
-
-namespace {
-
-constexpr const char* TOOLS_UNLOCKED_KEY = "tools_unlocked";
-
-} // namespace
 
 PW_REGISTER(ToolManager);
 
@@ -31,7 +26,7 @@ void ToolManager::OnStart() {
 }
 
 bool ToolManager::HasToolUnlocked(std::string_view toolType) const {
-    return std::ranges::count(Brelvo::GetList<std::string>(TOOLS_UNLOCKED_KEY), toolType) > 0;
+    return std::ranges::count(Brelvo::GetList<std::string>(BucketGameplay::TOOLS_UNLOCKED), toolType) > 0;
 }
 
 int ToolManager::LevelUnlocked(std::string_view tool) const {
@@ -61,12 +56,12 @@ void ToolManager::TryUnlockTool(int levelIndex, Callback<> onComplete) {
 }
 
 bool ToolManager::Unlock(const ToolScriptable& tool, bool showPopUp) {
-    auto unlocked = Brelvo::GetList<std::string>(TOOLS_UNLOCKED_KEY);
+    auto unlocked = Brelvo::GetList<std::string>(BucketGameplay::TOOLS_UNLOCKED);
     const bool isNew = std::ranges::count(unlocked, tool.toolID) == 0;
     if (isNew) {
         unlocked.push_back(tool.toolID);
     }
-    Brelvo::SetList(TOOLS_UNLOCKED_KEY, unlocked);
+    Brelvo::SetList(BucketGameplay::TOOLS_UNLOCKED, unlocked);
     if (isNew && showPopUp) {
         ++m_popupsWaitingFor;
         PopUpBase::ShowPopup<NewToolUnlockedPopUp>(NewToolUnlockedPopUp::PREFAB_NAME)
