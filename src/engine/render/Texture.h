@@ -17,7 +17,7 @@ public:
     /// The value is the number of bytes in a pixel. RGBA is sRGB with straight alpha.
     enum class Format { DISTANCE = 1, RGBA = 4 };
 
-    /// Reads a PNG file.
+    /// Reads a PNG file. It stays packed until its pixels are asked for, which without drawing they never are.
     static std::shared_ptr<Asset> Import(const std::string& path);
     /// From the bytes of a PNG or JPEG file; none when they are not one.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
@@ -30,7 +30,9 @@ public:
 
     glm::ivec2 Size() const { return m_size; }
     Format GetFormat() const { return m_format; }
-    std::span<const std::uint8_t> Pixels() const { return m_pixels; }
+    std::span<const std::uint8_t> Pixels() const;
+    /// Unlike Pixels, this leaves a packed texture packed.
+    std::vector<std::uint8_t> CopyPixels() const;
     /// Counts as a change.
     std::span<std::uint8_t> EditPixels();
     std::uint32_t Revision() const { return m_revision; }
@@ -38,7 +40,8 @@ public:
 private:
     glm::ivec2 m_size;
     Format m_format;
-    std::vector<std::uint8_t> m_pixels;
+    std::string m_packed;
+    mutable std::vector<std::uint8_t> m_pixels; // empty while it is packed
     std::uint32_t m_revision = 0;
 };
 

@@ -85,12 +85,17 @@ TEST(Model, CutOrScrambledFilesAreSurvived) {
     }
 }
 
-TEST(Texture, SurvivesARoundTripAndNamesACutFile) {
+TEST(Texture, SurvivesARoundTripAndNamesABadFile) {
     TestWorld world;
     Texture original({3, 2}, Texture::Format::RGBA);
     std::ranges::generate(original.EditPixels(), [value = 0]() mutable { return value += 10; });
     const std::string bytes = original.EncodePng();
     EXPECT_TRUE(std::ranges::equal(Texture::Decode(bytes)->Pixels(), original.Pixels()));
+    world.WriteAsset("Whole.png", bytes);
+    EXPECT_TRUE(std::ranges::equal(Resources::Load<Texture>("Whole")->CopyPixels(), original.Pixels()));
+    world.WriteAsset("Damaged.png", Strings::Replace(bytes, "IDAT", "JUNK"));
+    EXPECT_EQ(Resources::Load<Texture>("Damaged")->Pixels().size(), original.Pixels().size());
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Damaged.png")));
     world.WriteAsset("Cut.png", bytes.substr(0, bytes.size() / 2));
     EXPECT_FALSE(Resources::Load<Texture>("Cut"));
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Cut.png")));

@@ -2,6 +2,7 @@
 
 #include "base/Tracked.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace pw {
@@ -15,8 +16,12 @@ public:
         return m_values.try_emplace(owner.Life(), arguments...).first->second;
     }
 
-    void Sweep() {
-        std::erase_if(m_values, [](const auto& entry) { return !entry.first.IsAlive(); });
+    /// Also drops the values that the predicate picks; they are made again on their next use.
+    void Sweep(const std::function<bool(Value&)>& isUnwanted = {}) {
+        for (auto entry = m_values.begin(); entry != m_values.end();) {
+            const bool isDropped = !entry->first.IsAlive() || (isUnwanted && isUnwanted(entry->second));
+            entry = isDropped ? m_values.erase(entry) : std::next(entry);
+        }
     }
 
 private:

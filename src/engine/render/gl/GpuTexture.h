@@ -14,10 +14,14 @@ class GpuTexture {
 public:
     /// Takes a new copy first when the texture has changed.
     void Bind(TextureUnit unit, const Texture& texture, bool blendsMipLevels);
+    /// Counts a frame. True for a large texture that has gone unused, such as the splash screen's.
+    bool HasOutstayed() { return m_isLarge && ++m_idleFrames > 2; }
 
 private:
     GlTexture m_name;
     std::optional<std::uint32_t> m_revision;
+    bool m_isLarge = false;
+    int m_idleFrames = 0;
 };
 
 } // namespace pw

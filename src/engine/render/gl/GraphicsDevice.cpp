@@ -11,7 +11,7 @@ void GraphicsDevice::BeginFrame() {
     m_flushedTriangles = 0;
     m_programs.Sweep();
     m_meshes.Sweep();
-    m_textures.Sweep();
+    m_textures.Sweep(&GpuTexture::HasOutstayed);
 }
 
 Program& GraphicsDevice::Use(const Shader& shader, Features features) {

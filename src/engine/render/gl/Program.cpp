@@ -19,39 +19,45 @@ std::string Preamble(GLenum stage, Features features) {
     return text;
 }
 
+std::string ProblemWith(GLuint program, std::span<const GLuint> stages) {
+    std::array<char, 1024> problem{};
+    glGetProgramInfoLog(program, problem.size(), nullptr, problem.data());
+    for (const GLuint stage : stages) {
+        GLint status = GL_FALSE;
+        if (glGetShaderiv(stage, GL_COMPILE_STATUS, &status); status != GL_TRUE) {
+            glGetShaderInfoLog(stage, problem.size(), nullptr, problem.data());
+        }
+    }
+    return problem.data();
+}
+
 } // namespace
 
 Program::Program(const Shader& shader, Features features) {
-    Attach(GL_VERTEX_SHADER, shader, features);
-    Attach(GL_FRAGMENT_SHADER, shader, features);
+    const std::array stages{Attach(GL_VERTEX_SHADER, shader, features), Attach(GL_FRAGMENT_SHADER, shader, features)};
     glLinkProgram(m_name);
     GLint status = GL_FALSE;
     glGetProgramiv(m_name, GL_LINK_STATUS, &status);
     m_isLinked = status == GL_TRUE;
     if (m_isLinked) {
         BindInputs();
-        return;
+    } else {
+        Log::Error("{}.glsl: {}", shader.ResourcePath(), ProblemWith(m_name, stages));
     }
-    std::array<GLuint, 2> stages{};
-    std::array<char, 1024> problem{};
-    glGetAttachedShaders(m_name, stages.size(), nullptr, stages.data());
-    glGetProgramInfoLog(m_name, problem.size(), nullptr, problem.data());
     for (const GLuint stage : stages) {
-        if (glGetShaderiv(stage, GL_COMPILE_STATUS, &status); status != GL_TRUE) {
-            glGetShaderInfoLog(stage, problem.size(), nullptr, problem.data());
-        }
+        glDetachShader(m_name, stage);
+        glDeleteShader(stage);
     }
-    Log::Error("{}.glsl: {}", shader.ResourcePath(), problem.data());
 }
 
-void Program::Attach(GLenum stage, const Shader& shader, Features features) const {
+GLuint Program::Attach(GLenum stage, const Shader& shader, Features features) const {
     const std::string source = Preamble(stage, features) + shader.Source();
     const char* text = source.c_str();
     const GLuint name = glCreateShader(stage);
     glShaderSource(name, 1, &text, nullptr);
     glCompileShader(name);
     glAttachShader(m_name, name);
-    glDeleteShader(name);
+    return name;
 }
 
 void Program::BindInputs() {

@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    void Attach(GLenum stage, const Shader& shader, Features features) const;
+    GLuint Attach(GLenum stage, const Shader& shader, Features features) const;
     void BindInputs();
     GLint Locate(std::string_view uniform);
 
