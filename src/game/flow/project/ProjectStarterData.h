@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/json/Json.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pw {
+
+/// A record that is read from JSON text.
+struct ServerData {
+    virtual ~ServerData() = default;
+
+    /// A new record of the same kind, or none when the text is not a JSON object.
+    virtual std::unique_ptr<ServerData> CreateFromJSON(std::string_view jsonString) const = 0;
+};
+
+/// One build configuration.
+struct ProjectConfigSettings {
+    std::vector<std::string> configName;
+    std::string companyName;
+    std::string bundleIDAndroid;
+    std::string bundleIDIOS;
+    std::string projectDefinitions;
+    bool generateNewKeyStore = false;
+};
+
+/// The build tool's settings. The game itself never reads them.
+struct ProjectStarterData : ServerData {
+    std::unique_ptr<ServerData> CreateFromJSON(std::string_view jsonString) const override;
+
+    std::vector<ProjectConfigSettings> projectConfigSettings;
+    /// Only the tools know what these hold, so they are kept as they were read.
+    JsonTable desktopToolSettings;
+    JsonTable editorToolSettings;
+};
+
+} // namespace pw
