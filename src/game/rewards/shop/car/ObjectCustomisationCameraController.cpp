@@ -9,6 +9,7 @@ PW_REGISTER(ObjectCustomisationCameraController);
 
 void ObjectCustomisationCameraController::Describe(Fields<ObjectCustomisationCameraController>& fields) {
     fields.Add("virtualCams", &ObjectCustomisationCameraController::m_virtualCams);
+    fields.Add("showroomLights", &ObjectCustomisationCameraController::m_showroomLights);
 }
 
 void ObjectCustomisationCameraController::OnCreate() {
@@ -23,6 +24,7 @@ void ObjectCustomisationCameraController::OnCategorySelected(const ObjectCustomi
 }
 
 void ObjectCustomisationCameraController::OnScreenShown(bool shown) {
+    m_showroomLights->SetActive(shown);
     if (!shown) {
         LowerAll();
     }

@@ -7,7 +7,7 @@ namespace pw {
 
 class VirtualCamera;
 
-/// Films the car through the selected category's camera for as long as the shop is open.
+/// Lights the car, and films it through the selected category's camera for as long as the shop is open.
 class ObjectCustomisationCameraController : public Component {
 public:
     static void Describe(Fields<ObjectCustomisationCameraController>& fields);
@@ -22,6 +22,7 @@ private:
     void LowerAll();
 
     std::vector<Ref<VirtualCamera>> m_virtualCams; // by category
+    Ref<SceneObject> m_showroomLights;             // so that colours can be judged at night
 };
 
 } // namespace pw
