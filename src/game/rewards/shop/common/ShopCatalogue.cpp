@@ -95,14 +95,23 @@ int ShopCatalogue<Shop>::GetIndexOfCategory(const Category& category) const {
 }
 
 template <class Shop>
+auto ShopCatalogue<Shop>::CategoryDataOf(const Item& item) const -> std::shared_ptr<CategoryData> {
+    if constexpr (std::is_enum_v<Category>) {
+        return GetCategoryData(item.category);
+    } else {
+        return item.category;
+    }
+}
+
+template <class Shop>
 bool ShopCatalogue<Shop>::IsItemMultiEquip(const Item& item) const {
-    const auto data = GetCategoryData(item.category);
+    const auto data = CategoryDataOf(item);
     return data && data->multiEquip;
 }
 
 template <class Shop>
 bool ShopCatalogue<Shop>::IsProgressReward(const Item& item) const {
-    const auto data = GetCategoryData(item.category);
+    const auto data = CategoryDataOf(item);
     return data && data->progressReward;
 }
 

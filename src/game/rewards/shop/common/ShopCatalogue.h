@@ -79,6 +79,7 @@ protected:
 private:
     void OnStart() override;
 
+    std::shared_ptr<CategoryData> CategoryDataOf(const Item& item) const;
     Items& SortedItems(const Category& category);
     void ApplyOverrides();
     void GiveDefaults(const Category& category);
