@@ -1,5 +1,7 @@
 #include "app/Bootstrap.h"
 
+#include "ads/AdsInterface.h"
+#include "ads/AdsManager.h"
 #include "backend/BackendServices.h"
 #include "backend/ServerInterface.h"
 #include "backend/settings/GameSettingsInterface.h"
@@ -55,6 +57,7 @@ struct Bootstrap::Services {
     GameSettingsManager settings;
     GDPRManager consent;
     TextManager texts;
+    Ref<AdsManager> ads;
     RatingsManager ratings;
     AudioManager audio;
 };
@@ -66,6 +69,7 @@ void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("inputInterface", &Bootstrap::m_inputInterface);
     fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
+    fields.Add("adsInterface", &Bootstrap::m_adsInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
@@ -88,7 +92,9 @@ void Bootstrap::OnCreate() {
     StartCore();
     StartOnlineServices();
     StartSplash();
+    StartAdverts();
     StartPlayerServices();
+    m_services->ads->CoreInitialisationCompleted();
     for (const Ref<SceneObject>& object : m_sceneExecutionOrder) {
         object->SetActive(true);
     }
@@ -122,6 +128,12 @@ void Bootstrap::StartSplash() {
     }
 }
 
+void Bootstrap::StartAdverts() {
+    m_services->ads = CreatePersistent<AdsManager>("AdsManager", Object().Parent());
+    m_services->ads->Initialise(m_adsInterface, m_adsInterface);
+    Ruzevore::InitialiseAdsRuzevore(*m_services->ads);
+}
+
 void Bootstrap::StartPlayerServices() {
     m_services->ratings.Initialise(m_ratingInterface);
     Ruzevore::InitialiseRatingRuzevore(m_services->ratings);
@@ -140,6 +152,9 @@ void Bootstrap::OnApplicationPause(bool paused) {
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     m_services->core->useStatsManager.DoOnApplicationPause(paused);
     m_services->core->saveDataManager.DoOnApplicationPause(paused);
+    if (m_services->ads) {
+        m_services->ads->DoOnApplicationPause(paused);
+    }
     m_services->settings.DoOnApplicationPause(paused);
     m_services->consent.DoOnApplicationPause(paused);
     m_services->backend->GetServer().DoOnApplicationPause(paused);

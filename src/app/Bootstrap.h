@@ -4,6 +4,7 @@
 
 namespace pw {
 
+class AdsInterface;
 class AudioInterface;
 class CoreInputInterface;
 class CoreUIInterface;
@@ -35,12 +36,14 @@ private:
     void StartCore();
     void StartOnlineServices();
     void StartSplash();
+    void StartAdverts();
     void StartPlayerServices();
 
     Ref<CoreUIInterface> m_coreUIInterface;
     Ref<CoreInputInterface> m_inputInterface;
     Ref<ServerInterface> m_serverInterface;
     Ref<SaveDataInterface> m_saveDataInterface;
+    Ref<AdsInterface> m_adsInterface;
     Ref<AudioInterface> m_audioInterface;
     Ref<GDPRInterface> m_gdprInterface;
     Ref<GameSettingsInterface> m_gameSettingsInterface;

@@ -29,6 +29,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, Deploy
           .crashReporter = m_crashReporter,
           .usageReports = m_usageReports,
           .socialNetwork = m_socialNetwork,
+          .adMediation = m_adverts,
       } {}
 
 void DesktopPlatform::SaveStores() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/adverts/LocalAdNetwork.h"
 #include "desktop/network/CurlClient.h"
 #include "desktop/network/NetworkWatch.h"
 #include "desktop/storage/DataFolder.h"
@@ -26,6 +27,7 @@ public:
     NetworkWatch& Network() { return m_network; }
     LinuxDevice& Computer() { return m_device; }
     XdgUrlOpener& Links() { return m_urlOpener; }
+    LocalAdNetwork& Adverts() { return m_adverts; }
     void SaveStores();
 
 private:
@@ -45,6 +47,7 @@ private:
     LoggedCrashReporter m_crashReporter;
     LoggedUsageReports m_usageReports;
     LoggedSocialNetwork m_socialNetwork;
+    LocalAdNetwork m_adverts{m_device};
     Platform m_services;
 };
 

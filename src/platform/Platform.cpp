@@ -3,6 +3,7 @@
 #include "base/Statics.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
+#include "platform/services/AdMediation.h"
 #include "platform/services/Attribution.h"
 
 #include <stdexcept>
@@ -27,6 +28,7 @@ void Platform::Poll() {
     http.Poll();
     device.Poll();
     attribution.Poll();
+    adMediation.Poll();
 }
 
 } // namespace pw

@@ -4,6 +4,7 @@
 
 namespace pw {
 
+class AdMediation;
 class Attribution;
 class Clock;
 class CrashReporter;
@@ -49,6 +50,7 @@ struct Platform {
     CrashReporter& crashReporter;
     UsageReports& usageReports;
     SocialNetwork& socialNetwork;
+    AdMediation& adMediation;
 
     /// Set for a simulated run, which must not depend on how fast a worker thread happens to be.
     bool framesWaitForWorkers = false;

@@ -4,6 +4,7 @@
 #include "platform/MessageRelay.h"
 #include "platform/Platform.h"
 #include "platform/SimulatedClock.h"
+#include "support/FakeAdMediation.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
 
@@ -23,6 +24,8 @@ public:
     void Tick();
     /// From the next launch on, calls go to this client and not to `http`.
     void UseHttpClient(HttpClient& client) { m_httpClient = &client; }
+    /// Likewise in place of `adMediation`.
+    void UseAdMediation(AdMediation& mediation) { m_adMediation = &mediation; }
 
     Deployment deployment;
     TempFolder dataFolder;
@@ -40,9 +43,11 @@ public:
     FakeCrashReporter crashReporter;
     FakeUsageReports usageReports;
     FakeSocialNetwork socialNetwork;
+    FakeAdMediation adMediation;
 
 private:
     HttpClient* m_httpClient = &http;
+    AdMediation* m_adMediation = &adMediation;
     std::optional<Platform> m_platform;
 };
 

@@ -137,7 +137,13 @@ void Script::Play() {
 }
 
 void Script::Advert() {
-    throw PlaytestFailure("there is no advert network");
+    static const std::map<std::string, LocalAdNetwork::Behaviour> BEHAVIOURS{
+        {"fill", {}}, {"nofill", {.fills = false}}, {"skip", {.isSkipped = true}}, {"error", {.errorCode = -1}}};
+    const auto behaviour = BEHAVIOURS.find(Next<std::string>("fill, nofill, skip or error"));
+    if (behaviour == BEHAVIOURS.end()) {
+        throw PlaytestFailure("expected fill, nofill, skip or error");
+    }
+    m_session.App().Desktop().Adverts().SetBehaviour(behaviour->second);
 }
 
 void Script::Network() {

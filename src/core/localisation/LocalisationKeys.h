@@ -539,7 +539,9 @@ struct LocalisationKeys {
     static constexpr std::string_view PolitePA_String2 = "PolitePA.String2";
     static constexpr std::string_view PolitePA_String3 = "PolitePA.String3";
 
+    static constexpr std::string_view PopupClearInterstitial_Close = "PopupClearInterstitial.Close";
     static constexpr std::string_view PopupClearInterstitial_Title = "PopupClearInterstitial.Title";
+    static constexpr std::string_view RewardAdBlocker_Title = "RewardAdBlocker.Title";
 
     static constexpr std::string_view PopUpForceConnection_Okay = "PopUpForceConnection.Okay";
     static constexpr std::string_view PopUpForceConnection_Title = "PopUpForceConnection.Title";
