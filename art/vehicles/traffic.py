@@ -28,6 +28,16 @@ def built(add, *arguments):
     return mesh
 
 
+def _add_running_gear(mesh):
+    """Seen only when a pursuit ends with the car on its roof."""
+    with mesh.at(scale=(1, -1, 1)):
+        for z in AXLES:
+            mesh.floor(-.85, .85, z - .1, z + .1, -.2, 'steel', 'Gloss')
+        mesh.floor(-.08, .08, AXLES[0] + .1, AXLES[1] - .1, -.2, 'steel', 'Gloss')
+        mesh.floor(.2, .7, -1, -.1, -.2, 'red', 'Gloss')
+        mesh.floor(-.55, -.4, -2, 1, -.19, 'white', 'Gloss')
+
+
 def _add_body(mesh, style, kit, detail):
     add_hull(mesh, style, detail)
     cabin.add_closed_cabin(mesh, style, detail)
@@ -35,6 +45,8 @@ def _add_body(mesh, style, kit, detail):
     kit(mesh, style, detail)
     if detail == Detail.FAR:
         wheels.add_far_wheels(mesh, style.hubs)
+    else:
+        _add_running_gear(mesh)
 
 
 def shadow_caster(style):

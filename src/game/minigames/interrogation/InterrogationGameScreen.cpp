@@ -14,6 +14,7 @@
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/feedback/DriverInfoController.h"
 #include "game/patrol/traffic/Car.h"
+#include "game/rewards/coins/SimpleBank.h"
 #include "kit/AnimatorHelper.h"
 #include "kit/tween/CoroutineUtils.h"
 #include "kit/widgets/ButtonGroupController.h"
@@ -23,6 +24,7 @@ namespace pw {
 namespace {
 
 constexpr int NORMAL_BUTTON_COLOURS = 0;
+constexpr const char* CONTEXT = "bribe_reward";
 constexpr float LET_GO_DELAY = 0.5f;
 constexpr float MONEY_DELAY = 1;
 constexpr std::string_view ANIM_CLAIMIN = "ClaimIn";
@@ -86,7 +88,7 @@ void InterrogationGameScreen::ShowQuestion() {
 void InterrogationGameScreen::OfferBribe() {
     const auto& earnings = *RemoteTuning().earningsSettings;
     m_bribeMoney = BribeAmount(earnings.baseEarnings, earnings.earningsModifier, CurrentLevel());
-    m_bribeMoneyText->SetText(std::to_string(m_bribeMoney));
+    m_bribeMoneyText->SetText(FormatNumber(m_bribeMoney, Brelvo::GetLocalisedText("Generic.MoneyFormat")));
     m_coinBank->SetActive(true);
     Figure().PlayBribe({this, [this] { Figure().PlayBribeIdle(); }});
     SayOneOf(LocalTuning().bribeText);
@@ -121,6 +123,7 @@ void InterrogationGameScreen::OnRewardSuccess() {
 }
 
 void InterrogationGameScreen::UpdateMoney() {
+    SimpleBank::Instance()->AddMoney(m_bribeMoney, CONTEXT, "collect");
     StartRoutine(CoroutineUtils::Delay(LET_GO_DELAY, {this, &InterrogationGameScreen::SendBribeButtonPress}));
 }
 

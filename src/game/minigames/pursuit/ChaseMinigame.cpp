@@ -114,6 +114,7 @@ void ChaseMinigame::ShowTheCatch() {
     SetComplete();
     GameplayEvents::SendPlayerChoiceEvent(PlayerChoice::CHASE, true, MinigameType::CHASE);
     ResultsFlavourTextManager::Instance()->RecordDecision(PlayerChoice::CHASE);
+    GameplayEvents::SendStopCarsBehindPlayer(*m_car); // or they would drive through the picture, and the wreck
     ChopperCam();
     ReportActionComplete();
 }

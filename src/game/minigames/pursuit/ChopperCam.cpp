@@ -12,6 +12,10 @@ namespace pw {
 
 PW_REGISTER(ChopperCam);
 
+void ChopperCam::Describe(Fields<ChopperCam>& fields) {
+    fields.Add("aimOffset", &ChopperCam::m_aimOffset);
+}
+
 void ChopperCam::OnCreate() {
     m_camera = GetComponent<VirtualCamera>();
     GameplayEvents::MinigameStarted.Add(this, &ChopperCam::OnMinigameStarted);
@@ -27,13 +31,14 @@ void ChopperCam::Enable(bool enable) {
     const GameplaySettings& tuning = LocalTuning();
     m_camera->fieldOfView = enable ? tuning.chopperFOV : RemoteTuning().chaseSettings->inCarFOV;
     m_camera->followOffset = enable ? tuning.chopperCamOffset : Vec3(0);
+    m_camera->lookAtOffset = enable ? m_aimOffset : Vec3(0);
     m_camera->noiseAmplitude = enable ? tuning.chopperCamShake : 0;
     // The cab's view leans with the car, whereas the helicopter must not swing about with it.
     m_camera->binding = enable ? VirtualCamera::Binding::WORLD : VirtualCamera::Binding::FULL;
     if (enable) {
         AudioPlayer::Stop(ProjectAudioChannels::CHANNEL_DRIVING);
         AudioPlayer::Stop(ProjectAudioChannels::CHANNEL_BACKGROUND);
-        m_camera->lookAt = HandOverManager::Instance()->StoredCar()->Object();
+        m_camera->lookAt = HandOverManager::Instance()->StoredCar()->CarHolder();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/minigames/pursuit/PlayerChaseCar.h"
 
 #include "core/Brelvo.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
 #include "engine/input/Display.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "game/flow/Tuning.h"
 #include "game/flow/audio/AudioPlayer.h"
 #include "game/minigames/pursuit/ChaseMinigame.h"
+#include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/player/Player.h"
 #include "game/patrol/player/PlayerCar.h"
@@ -30,6 +32,7 @@ constexpr float OVERTAKE_OFFSET = 5;
 constexpr float PURSUIT_SPEED_UP_AUDIO_WAIT = 10;
 constexpr Vec3 SHOVE{3.6f, 0, 9};
 constexpr float SHOVE_TIME = 0.45f;
+constexpr float JOLT_TIME = 0.45f;
 constexpr int LAUNCH_PULSES = 15;
 constexpr float LAUNCH_PULSE_INTERVAL = 0.1f;
 
@@ -60,6 +63,19 @@ int NearestLane(float x) {
         ++lane;
     }
     return lane;
+}
+
+/// The patrol car drives on at once after a crash, and its camera must not go through the wreck.
+void ShoveAside(Car& wreck, float awayFromX) {
+    const Vec3 from = wreck.Object().Position();
+    const Vec3 to = from + SHOVE * Vec3(Sign(from.x - awayFromX), 1, 1);
+    wreck.StartRoutine(CoroutineUtils::MoveTo(wreck.Object(), from, to, SHOVE_TIME, BVEase::Type::OUT_CUBIC));
+}
+
+Routine JoltTheCab() {
+    const Ref<VirtualCamera> shot = CameraManager::Instance()->GetCamera(CameraManager::CameraLocation::CHASE);
+    return CoroutineUtils::LerpFloat(LocalTuning().ramCameraShake, 0, JOLT_TIME,
+                                     [shot](float amplitude) { shot->noiseAmplitude = amplitude; });
 }
 
 } // namespace
@@ -232,12 +248,8 @@ void PlayerChaseCar::CrashInto(Car& bystander) {
     Referee().PlayerCollision();
     bystander.HandleBeingHit(false, false, false);
     m_speed = 0;
-
-    // The patrol car drives on at once, and its camera must not go through the wreck.
-    SceneObject& wreck = bystander.Object();
-    const Vec3 shove = SHOVE * Vec3(Sign(wreck.Position().x - Object().Position().x), 1, 1);
-    bystander.StartRoutine(
-        CoroutineUtils::MoveTo(wreck, wreck.Position(), wreck.Position() + shove, SHOVE_TIME, BVEase::Type::OUT_CUBIC));
+    ShoveAside(bystander, Object().Position().x);
+    StartRoutine(JoltTheCab());
 }
 
 void PlayerChaseCar::SuspectCaught(Car& car) {

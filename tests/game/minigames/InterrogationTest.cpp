@@ -1,0 +1,89 @@
+#include "Staging.h"
+#include "core/Brelvo.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/flow/progress/ProgressionManager.h"
+#include "game/minigames/interrogation/InterrogationGameScreen.h"
+#include "game/patrol/drivers/CharacterController.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/rewards/coins/SimpleBank.h"
+
+#include <gtest/gtest.h>
+
+namespace pw {
+namespace {
+
+TEST(Interrogation, BribeIsTenLevelsOfEarningsRoundedUpToHundreds) {
+    EXPECT_EQ(InterrogationGameScreen::BribeAmount(100, 10, 4), 1500);
+    EXPECT_EQ(InterrogationGameScreen::BribeAmount(100, 10, 0), 1100);
+    EXPECT_EQ(InterrogationGameScreen::BribeAmount(0, 2.5f, 2), 100);
+    EXPECT_GT(InterrogationGameScreen::BribeAmount(100, 1e30f, 2), 0);
+}
+
+TEST(Interrogation, WalksClearOfEveryBodyStyleAndFramesTheDriver) {
+    StagedGame game;
+    for (int style = 0; style <= static_cast<int>(Car::CarTypes::CARELEVEN); ++style) {
+        SCOPED_TRACE(style);
+        Car& car = game.PullOver(static_cast<Car::CarTypes>(style));
+        float nearest = INFINITY;
+        ASSERT_TRUE(game->StepUntil([&] {
+            nearest = std::min(nearest, car.Object().Position().x - Camera::Main()->Object().Position().x);
+            return Session::ButtonFor("SendLetGoButtonPress") != nullptr;
+        }));
+        EXPECT_GT(nearest, 2);
+        EXPECT_TRUE(car.Object().Find("Shell")->IsActive());
+        EXPECT_FALSE(car.CarHolder()->IsActive());
+
+        const Vec3 head = Camera::Main()->WorldToViewportPoint(car.Character()->Head()->Position());
+        EXPECT_NEAR(head.x, 0.5f, 0.05f);
+        EXPECT_NEAR(head.y, 0.5f, 0.05f);
+        EXPECT_NEAR(head.z, 2.5f, 0.1f);
+        game.Relaunch();
+    }
+}
+
+TEST(Interrogation, PlaysOutTheFirstDecisionOnlyAndReturnsToThePatrol) {
+    const struct {
+        const char* action;
+        PlayerChoice choice;
+        float progress;
+        bool drivesOff;
+    } cases[] = {{"SendLetGoButtonPress", PlayerChoice::LET_GO, 0.2f, true},
+                 {"SendTicketButtonPress", PlayerChoice::FINE, 0.34f, true},
+                 {"SendArrestButtonPress", PlayerChoice::ARREST, 0.34f, false}};
+    for (const auto& [action, choice, progress, drivesOff] : cases) {
+        SCOPED_TRACE(action);
+        StagedGame game;
+        const Ref<Car> car = game.PullOver();
+        game.Press(action);
+        ASSERT_TRUE(Session::ButtonFor(action));
+        game->Tap(*Session::ButtonFor(action));
+
+        game->Step(200);
+        EXPECT_EQ(car->Object().LocalPosition().z > 1, drivesOff);
+        ASSERT_TRUE(game.RunUntilStartScreen());
+        EXPECT_EQ(game->Results().Decisions(choice), 1);
+        EXPECT_FLOAT_EQ(ProgressionManager::Instance()->ProgressionBarPercent(), progress);
+        EXPECT_FALSE(car);
+        EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), game.PatrolCar().Object().Position()), 20);
+    }
+}
+
+TEST(Interrogation, RefusedBribeGoesOnTheRecord) {
+    StagedGame game;
+    game.PullOver(Car::CarTypes::SEDAN, true);
+    ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("TakeBribe") != nullptr; }));
+    game->Step(60);
+    EXPECT_FALSE(Session::ButtonFor("RejectBribe"));
+    EXPECT_FALSE(Session::ButtonFor("SendArrestButtonPress"));
+
+    game.Press("RejectBribe");
+    game->Step(30);
+    EXPECT_EQ(Session::Showing("Line3")->GetComponentInChildren<Text>()->GetText(),
+              Brelvo::GetLocalisedText("Bribe.CrimeText"));
+    EXPECT_FALSE(Session::ButtonFor("TakeBribe"));
+    EXPECT_TRUE(Session::ButtonFor("SendArrestButtonPress"));
+}
+
+} // namespace
+} // namespace pw

@@ -1,0 +1,128 @@
+#include "Staging.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/flow/Tuning.h"
+#include "game/flow/progress/ProgressionManager.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/road/RoadManager.h"
+
+#include <gtest/gtest.h>
+
+namespace pw {
+namespace {
+
+Vec3 OwnPosition() {
+    return StagedGame::PatrolCar().Object().Position();
+}
+
+void ClearTheRoad() {
+    for (const Ref<Car>& car : StagedGame::Traffic()) {
+        car->Object().SetActive(false);
+    }
+}
+
+bool IsHeard(std::string_view clip) {
+    return std::ranges::any_of(World::FindComponents<AudioSource>(), [&](const AudioSource* source) {
+        return source->IsPlaying() && source->GetClip() && source->GetClip()->Name() == clip;
+    });
+}
+
+/// False when the suspect got away.
+bool CatchOnAnEmptyRoad(StagedGame& game, float besideSuspect) {
+    const Ref<Car> suspect = game.GiveChase();
+    game->StepUntil([&] {
+        ClearTheRoad();
+        game.PatrolCar().Object().Move(Axis::RIGHT *
+                                       (suspect->Object().Position().x + besideSuspect - OwnPosition().x));
+        return IsHeard("Helicopter") || Session::Showing("Escaped");
+    });
+    return IsHeard("Helicopter");
+}
+
+void ExpectPatrolUnderWay(StagedGame& game) {
+    ASSERT_TRUE(game.RunUntilStartScreen());
+    game->Step(120);
+    EXPECT_NEAR(game.PatrolCar().GetCurrentSpeed(), LocalTuning().defaultPlayerSpeed, 1);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), OwnPosition()), 20);
+    EXPECT_TRUE(game.PatrolCar().Object().Find("Roof")->IsActive());
+    EXPECT_TRUE(IsHeard("NormalDriving3"));
+    EXPECT_FALSE(IsHeard("Helicopter"));
+    EXPECT_FALSE(IsHeard("CarSirens"));
+}
+
+TEST(Pursuit, IsWonByPassingAndThenBySmashingInOneLevel) {
+    StagedGame game;
+    ASSERT_TRUE(CatchOnAnEmptyRoad(game, 4));
+    ExpectPatrolUnderWay(game);
+    EXPECT_FLOAT_EQ(ProgressionManager::Instance()->ProgressionBarPercent(), 0.5f);
+
+    ASSERT_TRUE(CatchOnAnEmptyRoad(game, 0));
+    EXPECT_TRUE(game->StepUntil([&] { return game->Results().Levels() == 1; }));
+}
+
+TEST(Pursuit, IsLostOnTheThirdCrashAndCanThenBeWon) {
+    StagedGame game;
+    game.GiveChase();
+    game->Step(120);
+    for (int crash = 0; crash < 3; ++crash) {
+        EXPECT_FALSE(Session::Showing("Escaped"));
+        ClearTheRoad();
+        SceneObject& bystander = game.Traffic().at(crash)->Object();
+        bystander.SetActive(true);
+        bystander.SetPosition(OwnPosition() + Axis::FORWARD * 5.0f);
+        game->Step(20);
+    }
+    game->Step(30);
+    EXPECT_TRUE(Session::Showing("Escaped"));
+    ExpectPatrolUnderWay(game);
+    EXPECT_EQ(ProgressionManager::Instance()->ProgressionBarPercent(), 0);
+
+    EXPECT_TRUE(CatchOnAnEmptyRoad(game, 0));
+}
+
+TEST(Pursuit, IsLostWhenTimeRunsOut) {
+    StagedGame game;
+    Car& suspect = game.GiveChase();
+    const double start = Time::Now();
+    ASSERT_TRUE(game->StepUntil([&] {
+        ClearTheRoad();
+        suspect.SetSpeed(80);
+        return Session::Showing("Escaped") != nullptr;
+    }));
+    EXPECT_NEAR(Time::Now() - start, RemoteTuning().chaseSettings->failTime, 0.5);
+    ExpectPatrolUnderWay(game);
+}
+
+TEST(Pursuit, DragSteersButNeverOffTheRoad) {
+    StagedGame game;
+    game.GiveChase();
+    const auto drive = [&](int frames) { game->StepUntil([] { return ClearTheRoad(), false; }, frames); };
+    const float kerb = RoadManager::Instance()->GetLanePos(RoadManager::Instance()->NumberOfLanes() - 1);
+    drive(90);
+    EXPECT_TRUE(Session::Showing("SteeringHint"));
+    EXPECT_FALSE(game.PatrolCar().Object().Find("Roof")->IsActive());
+
+    game->Down({0.9f, 0.4f});
+    drive(2);
+    game->Move({0.1f, 0.4f});
+    drive(90);
+    EXPECT_FALSE(Session::Showing("SteeringHint"));
+    EXPECT_NEAR(OwnPosition().x, -kerb - 2, 1);
+
+    // A finger put down again in mid-turn holds the wheel where it was.
+    game->Down({0.1f, 0.4f});
+    drive(2);
+    game->Move({0.9f, 0.4f});
+    drive(5);
+    game->Up();
+    drive(1);
+    game->Down({0.5f, 0.4f});
+    drive(150);
+    EXPECT_NEAR(OwnPosition().x, kerb + 2, 1);
+}
+
+} // namespace
+} // namespace pw
