@@ -27,7 +27,8 @@ void Brelvo::IncreaseRewardAdOfferedCount() {
     offers->SetOfferedCount(offers->OfferedCount() + 1);
 }
 
-void Brelvo::PlayRandomOneShotSFX(const std::vector<AudioClipReference>& clips, float volume, int channel, float pitch) {
+void Brelvo::PlayRandomOneShotSFX(const std::vector<AudioClipReference>& clips, float volume, int channel,
+                                  float pitch) {
     if (!clips.empty()) {
         PlayOneShotSFX(Random::Pick(clips), volume, channel, pitch);
     }

@@ -37,18 +37,22 @@ public:
         return FormatText(GetLocalisedText(key), first, others...);
     }
 
-    static void PlaySFX(const AudioClipReference& clipRef, std::uint64_t delay = 0, bool force = true, bool looping = false,
-                        Callback<> callback = {}, int channel = AudioManager::CHANNEL_SFX, float pitch = 1) {
+    static void PlaySFX(const AudioClipReference& clipRef, std::uint64_t delay = 0, bool force = true,
+                        bool looping = false, Callback<> callback = {}, int channel = AudioManager::CHANNEL_SFX,
+                        float pitch = 1) {
         Ruzevore::Audio()->PlaySFX(clipRef, delay, force, looping, std::move(callback), channel, pitch);
     }
-    static void PlayMusic(const AudioClipReference& clipRef, std::uint64_t delay = 0, bool force = true, bool looping = false,
-                          Callback<> callback = {}, int channel = AudioManager::CHANNEL_MUSIC, float pitch = 1) {
+    static void PlayMusic(const AudioClipReference& clipRef, std::uint64_t delay = 0, bool force = true,
+                          bool looping = false, Callback<> callback = {}, int channel = AudioManager::CHANNEL_MUSIC,
+                          float pitch = 1) {
         Ruzevore::Audio()->PlayMusic(clipRef, delay, force, looping, std::move(callback), channel, pitch);
     }
-    static void PlayOneShotSFX(const AudioClipReference& clip, float volume = 1, int channel = AudioManager::CHANNEL_SFX, float pitch = 1) {
+    static void PlayOneShotSFX(const AudioClipReference& clip, float volume = 1,
+                               int channel = AudioManager::CHANNEL_SFX, float pitch = 1) {
         Ruzevore::Audio()->PlayOneShotSFX(clip, volume, channel, pitch);
     }
-    static void PlayRandomOneShotSFX(const std::vector<AudioClipReference>& clips, float volume = 1, int channel = AudioManager::CHANNEL_SFX, float pitch = 1);
+    static void PlayRandomOneShotSFX(const std::vector<AudioClipReference>& clips, float volume = 1,
+                                     int channel = AudioManager::CHANNEL_SFX, float pitch = 1);
     static void StopSFX(int channel = AudioManager::CHANNEL_SFX) { Ruzevore::Audio()->Stop(channel); }
     static void SetChannelVolume(int channel, float volume) { Ruzevore::Audio()->SetChannelVolume(channel, volume); }
     static void SetChannelVolumeInTime(int channel, float volume, float time) {
@@ -71,21 +75,37 @@ public:
     /// Values stay in memory until this, a pause or the quit.
     static void Save() { Ruzevore::Core()->SaveBucketData(); }
 
-    static int GetInt(Key key, int defaultValue = 0, Key subKey = {}) { return Ruzevore::Core()->GetInt(key, defaultValue, subKey); }
-    static float GetFloat(Key key, float defaultValue = 0, Key subKey = {}) { return Ruzevore::Core()->GetFloat(key, defaultValue, subKey); }
-    static bool GetBool(Key key, bool defaultValue = false, Key subKey = {}) { return Ruzevore::Core()->GetBool(key, defaultValue, subKey); }
-    static std::int64_t GetLong(Key key, std::int64_t defaultValue = 0, Key subKey = {}) { return Ruzevore::Core()->GetLong(key, defaultValue, subKey); }
-    static std::string GetString(Key key, std::string_view defaultValue = {}, Key subKey = {}) { return Ruzevore::Core()->GetString(key, defaultValue, subKey); }
+    static int GetInt(Key key, int defaultValue = 0, Key subKey = {}) {
+        return Ruzevore::Core()->GetInt(key, defaultValue, subKey);
+    }
+    static float GetFloat(Key key, float defaultValue = 0, Key subKey = {}) {
+        return Ruzevore::Core()->GetFloat(key, defaultValue, subKey);
+    }
+    static bool GetBool(Key key, bool defaultValue = false, Key subKey = {}) {
+        return Ruzevore::Core()->GetBool(key, defaultValue, subKey);
+    }
+    static std::int64_t GetLong(Key key, std::int64_t defaultValue = 0, Key subKey = {}) {
+        return Ruzevore::Core()->GetLong(key, defaultValue, subKey);
+    }
+    static std::string GetString(Key key, std::string_view defaultValue = {}, Key subKey = {}) {
+        return Ruzevore::Core()->GetString(key, defaultValue, subKey);
+    }
     template <class T>
-    static std::vector<T> GetList(Key key, Key subKey = {}) { return Ruzevore::Core()->GetList<T>(key, subKey); }
+    static std::vector<T> GetList(Key key, Key subKey = {}) {
+        return Ruzevore::Core()->GetList<T>(key, subKey);
+    }
 
     static void SetInt(Key key, int value, Key subKey = {}) { Ruzevore::Core()->SetInt(key, value, subKey); }
     static void SetFloat(Key key, float value, Key subKey = {}) { Ruzevore::Core()->SetFloat(key, value, subKey); }
     static void SetBool(Key key, bool value, Key subKey = {}) { Ruzevore::Core()->SetBool(key, value, subKey); }
     static void SetLong(Key key, std::int64_t value, Key subKey = {}) { Ruzevore::Core()->SetLong(key, value, subKey); }
-    static void SetString(Key key, std::string_view value, Key subKey = {}) { Ruzevore::Core()->SetString(key, value, subKey); }
+    static void SetString(Key key, std::string_view value, Key subKey = {}) {
+        Ruzevore::Core()->SetString(key, value, subKey);
+    }
     template <class T>
-    static void SetList(Key key, const std::vector<T>& value, Key subKey = {}) { Ruzevore::Core()->SetList(key, value, subKey); }
+    static void SetList(Key key, const std::vector<T>& value, Key subKey = {}) {
+        Ruzevore::Core()->SetList(key, value, subKey);
+    }
     /// Returns the new value.
     static int IncrementAndSetInt(Key key, int defaultValue = 0, Key subKey = {}, int increment = 1);
 };

@@ -26,7 +26,9 @@ public:
         m_dataDict.Set(std::string(key.name), std::move(value));
     }
 
-    void SetDictValue(Parameter<std::string> key, std::string_view text) { m_dataDict.Set(std::string(key.name), text); }
+    void SetDictValue(Parameter<std::string> key, std::string_view text) {
+        m_dataDict.Set(std::string(key.name), text);
+    }
 
     template <class T>
     T GetDictValue(Parameter<T> key) const {

@@ -60,7 +60,8 @@ GameSettingsReceivedSchema::GameSettingsReceivedSchema(float milliseconds, int g
     SetDictValue(GameBootCount, gameBootCount);
 }
 
-MLOptimiseSchema::MLOptimiseSchema(std::string_view name, std::string_view value, std::string_view question, std::string_view treatmentGroup)
+MLOptimiseSchema::MLOptimiseSchema(std::string_view name, std::string_view value, std::string_view question,
+                                   std::string_view treatmentGroup)
     : ClosedSchema("ml_optimise") {
     SetDictValue(GameMLName, name);
     SetDictValue(GameMLValue, value);

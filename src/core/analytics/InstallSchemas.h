@@ -43,7 +43,8 @@ struct GameSettingsReceivedSchema : ClosedSchema {
 };
 
 struct MLOptimiseSchema : ClosedSchema {
-    MLOptimiseSchema(std::string_view name, std::string_view value, std::string_view question, std::string_view treatmentGroup);
+    MLOptimiseSchema(std::string_view name, std::string_view value, std::string_view question,
+                     std::string_view treatmentGroup);
 };
 
 } // namespace pw

@@ -7,10 +7,12 @@ namespace pw {
 
 using namespace AnalyticParameterTypes;
 
-PlayerInteractionSchema::PlayerInteractionSchema(std::string_view systemInteractWith, InteractionAction action, int value)
+PlayerInteractionSchema::PlayerInteractionSchema(std::string_view systemInteractWith, InteractionAction action,
+                                                 int value)
     : PlayerInteractionSchema(systemInteractWith, EnumName(action), value) {}
 
-PlayerInteractionSchema::PlayerInteractionSchema(std::string_view systemInteractWith, std::string_view action, int value)
+PlayerInteractionSchema::PlayerInteractionSchema(std::string_view systemInteractWith, std::string_view action,
+                                                 int value)
     : ClosedSchema("player_interaction") {
     SetDictValue(AppActionContext, systemInteractWith);
     SetDictValue(AppActionType, action);

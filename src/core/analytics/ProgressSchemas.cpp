@@ -16,7 +16,9 @@ GameLevelProgressSchema::GameLevelProgressSchema(int level, int stage, ProgressS
     SetDictValue(GameStageContext, Strings::ToLower(EnumName(progressState)));
 }
 
-CurrencyTransactionSchema::CurrencyTransactionSchema(CurrencyType type, std::string_view currencyCode, std::int64_t value, std::int64_t newBalance, std::string_view description)
+CurrencyTransactionSchema::CurrencyTransactionSchema(CurrencyType type, std::string_view currencyCode,
+                                                     std::int64_t value, std::int64_t newBalance,
+                                                     std::string_view description)
     : ClosedSchema("currency_transaction") {
     std::string currency = type == CurrencyType::HARD ? "hard_currency" : "soft_currency";
     if (type == CurrencyType::SOFT && !currencyCode.empty()) {
@@ -28,7 +30,8 @@ CurrencyTransactionSchema::CurrencyTransactionSchema(CurrencyType type, std::str
     SetDictValue(GameCurrencyContext, description);
 }
 
-GameItemSchema::GameItemSchema(std::string_view itemID, int quantity, std::string_view context) : ClosedSchema("game_item") {
+GameItemSchema::GameItemSchema(std::string_view itemID, int quantity, std::string_view context)
+    : ClosedSchema("game_item") {
     SetDictValue(GameItemContext, context);
     SetDictValue(GameItemType, itemID);
     SetDictValue(GameItemValue, quantity);

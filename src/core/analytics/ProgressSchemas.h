@@ -18,7 +18,8 @@ struct GameLevelProgressSchema : ClosedSchema {
 struct CurrencyTransactionSchema : ClosedSchema {
     enum class CurrencyType { SOFT, HARD };
 
-    CurrencyTransactionSchema(CurrencyType type, std::string_view currencyCode, std::int64_t value, std::int64_t newBalance, std::string_view description);
+    CurrencyTransactionSchema(CurrencyType type, std::string_view currencyCode, std::int64_t value,
+                              std::int64_t newBalance, std::string_view description);
 };
 
 struct GameItemSchema : ClosedSchema {

@@ -12,7 +12,8 @@ void AudioChannel::Init(std::shared_ptr<const AudioMixerGroup> group) {
     m_audioSource->SetOutput(std::move(group));
 }
 
-void AudioChannel::Play(const AudioClipReference& clip, std::uint64_t delay, bool force, bool looping, Callback<> callback, float pitch) {
+void AudioChannel::Play(const AudioClipReference& clip, std::uint64_t delay, bool force, bool looping,
+                        Callback<> callback, float pitch) {
     if (!clip.audioClip || (m_audioSource->IsPlaying() && !force)) {
         return;
     }

@@ -76,7 +76,8 @@ const AudioSoundList& AudioManager::GetAudioSoundList() const {
     return list ? *list : SILENCE;
 }
 
-void AudioManager::Play(const AudioClipReference& clipRef, int channel, std::uint64_t delay, bool force, bool looping, Callback<> callback, float pitch) {
+void AudioManager::Play(const AudioClipReference& clipRef, int channel, std::uint64_t delay, bool force, bool looping,
+                        Callback<> callback, float pitch) {
     if (HasChannel(channel)) {
         GetChannel(channel).Play(clipRef, delay, force, looping, std::move(callback), pitch);
     } else {

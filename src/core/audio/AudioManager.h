@@ -46,8 +46,8 @@ public:
     /// An empty list when there is none.
     const AudioSoundList& GetAudioSoundList() const;
 
-    void Play(const AudioClipReference& clipRef, int channel = CHANNEL_MASTER, std::uint64_t delay = 0, bool force = true,
-              bool looping = false, Callback<> callback = {}, float pitch = 1);
+    void Play(const AudioClipReference& clipRef, int channel = CHANNEL_MASTER, std::uint64_t delay = 0,
+              bool force = true, bool looping = false, Callback<> callback = {}, float pitch = 1);
     void PlayOneShot(const AudioClipReference& clip, int channel = CHANNEL_ONESHOT, float volume = 1, float pitch = 1);
     /// Sound has no position, so it is the same from anywhere.
     static void PlayClipAtPoint(const AudioClipReference& clip, Vec3 position = Vec3(0));

@@ -109,7 +109,8 @@ void GDPRManager::OnSplashScreenFinished() {
     CoreEvents::OnSplashScreenCompleted.Remove(this, &GDPRManager::OnSplashScreenFinished);
     m_splashScreenFinished = true;
     const auto settings = Brelvo::GetGameSettings();
-    const bool waitsForResume = settings && settings->idfaSettings && settings->idfaSettings->enabled && settings->idfaSettings->delayGDPRshow;
+    const bool waitsForResume =
+        settings && settings->idfaSettings && settings->idfaSettings->enabled && settings->idfaSettings->delayGDPRshow;
     if (!waitsForResume) {
         CheckGdpr();
     }
@@ -119,14 +120,16 @@ bool GDPRManager::IsTimeToAsk() const {
     const GDPR settings = ConsentSettings();
     const Ref<UseStatsManager> stats = Ruzevore::Core()->GetUseStats();
     return m_splashScreenFinished && !m_popupShown && m_data && settings.enabled && m_euCountry && !HasAnsweredGDPR() &&
-           stats->GetNumberOfBoots() >= settings.bootsRequired && stats->GetNumberOfSessions() >= settings.sessionsRequired;
+           stats->GetNumberOfBoots() >= settings.bootsRequired &&
+           stats->GetNumberOfSessions() >= settings.sessionsRequired;
 }
 
 void GDPRManager::CheckGdpr() {
     if (!IsTimeToAsk() || !m_delegate || !m_delegate->GetGDPRPopUpPrefab()) {
         return;
     }
-    const auto popUp = PopUpBase::ShowPopup<PopUpGDPR>(m_delegate->GetGDPRPopUpPrefab(), {this, &GDPRManager::RereadConsent});
+    const auto popUp =
+        PopUpBase::ShowPopup<PopUpGDPR>(m_delegate->GetGDPRPopUpPrefab(), {this, &GDPRManager::RereadConsent});
     if (popUp) {
         popUp->Configure(m_data);
         m_popupShown = true;

@@ -37,7 +37,8 @@ bool AndroidDeviceSettings::HasStoragePermission() const {
     return Platform::Get().device.HasPermission(Device::STORAGE_PERMISSION);
 }
 
-void AndroidDeviceSettings::RequestStoragePermision(std::string_view /*title*/, std::string_view /*body*/, std::string_view /*okay*/) {
+void AndroidDeviceSettings::RequestStoragePermision(std::string_view /*title*/, std::string_view /*body*/,
+                                                    std::string_view /*okay*/) {
     Platform::Get().device.RequestPermission(Device::STORAGE_PERMISSION);
 }
 

@@ -13,7 +13,8 @@ void BVIDFAManager::Initialise(DeviceSettingsManager& deviceSettingsManager) {
 }
 
 bool BVIDFAManager::IsIDFAAnswered() const {
-    return m_deviceSettingsManager->Settings().IsHardIDFAAvailable() && Ruzevore::Core()->GetBool(BucketCore::IDFA_HARD_ANSWERED);
+    return m_deviceSettingsManager->Settings().IsHardIDFAAvailable() &&
+           Ruzevore::Core()->GetBool(BucketCore::IDFA_HARD_ANSWERED);
 }
 
 bool BVIDFAManager::IsIDFARejected() const {

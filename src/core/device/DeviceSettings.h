@@ -37,7 +37,8 @@ public:
     virtual void RequestCountryCodeFromNetwork() {}
 
     virtual bool HasStoragePermission() const { return false; }
-    virtual void RequestStoragePermision(std::string_view /*title*/, std::string_view /*body*/, std::string_view /*okay*/) {}
+    virtual void RequestStoragePermision(std::string_view /*title*/, std::string_view /*body*/,
+                                         std::string_view /*okay*/) {}
 
     virtual bool IsHardIDFAAvailable() const { return false; }
     virtual bool IsSoftIDFAAvailable() const { return false; }

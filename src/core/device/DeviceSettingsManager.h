@@ -13,7 +13,9 @@ class DeviceSettingsManager : public Component {
 public:
     DeviceSettings& Settings() { return m_settings; }
 
-    void OnProductLocaleFetched(const std::string& countryCode) { DeviceSettings::RecievedCountryCode.Raise(countryCode); }
+    void OnProductLocaleFetched(const std::string& countryCode) {
+        DeviceSettings::RecievedCountryCode.Raise(countryCode);
+    }
     void OnIDFAReceived(std::string_view status) { m_settings.HandleIDFAResponseReceived(status); }
 
 private:

@@ -16,12 +16,14 @@ void LocalPushNotification::DoOnApplicationFocus(bool hasFocus) {
         CancelAllLocalNotifications();
     } else if (const auto settings = Brelvo::GetGameSettings()) {
         for (const PushNotificationInfo& info : settings->pushNotificationInfos) {
-            SendLocalPushNotification(info.timeInMilliSeconds, Brelvo::GetLocalisedText(info.title), Brelvo::GetLocalisedText(info.message));
+            SendLocalPushNotification(info.timeInMilliSeconds, Brelvo::GetLocalisedText(info.title),
+                                      Brelvo::GetLocalisedText(info.message));
         }
     }
 }
 
-int LocalPushNotification::SendLocalPushNotification(std::int64_t inMilisecons, std::string_view title, std::string_view messageBody, std::string_view /*cancelKey*/) {
+int LocalPushNotification::SendLocalPushNotification(std::int64_t inMilisecons, std::string_view title,
+                                                     std::string_view messageBody, std::string_view /*cancelKey*/) {
     if (inMilisecons == 0) {
         return NOT_SCHEDULED;
     }

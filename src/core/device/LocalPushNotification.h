@@ -14,7 +14,8 @@ public:
     void DoOnApplicationFocus(bool hasFocus);
 
     /// Returns the id by which to cancel it. A delay of 0 schedules nothing.
-    int SendLocalPushNotification(std::int64_t inMilisecons, std::string_view title, std::string_view messageBody, std::string_view cancelKey = {});
+    int SendLocalPushNotification(std::int64_t inMilisecons, std::string_view title, std::string_view messageBody,
+                                  std::string_view cancelKey = {});
     void CancelLocalNotification(std::string_view cancelKey, int cancelID);
     void CancelAllLocalNotifications();
 };

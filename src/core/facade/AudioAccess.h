@@ -18,7 +18,8 @@ public:
                    Callback<> callback = {}, int channel = AudioManager::CHANNEL_MUSIC, float pitch = 1) {
         Manager().Play(clipRef, channel, delay, force, looping, std::move(callback), pitch);
     }
-    void PlayOneShotSFX(const AudioClipReference& clip, float volume = 1, int channel = AudioManager::CHANNEL_SFX, float pitch = 1) {
+    void PlayOneShotSFX(const AudioClipReference& clip, float volume = 1, int channel = AudioManager::CHANNEL_SFX,
+                        float pitch = 1) {
         Manager().PlayOneShot(clip, channel, volume, pitch);
     }
     /// The two sounds with which every pop-up answers a press.

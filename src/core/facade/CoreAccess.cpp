@@ -44,7 +44,8 @@ std::string CoreAccess::DeviceGetRegion() const {
     return m_manager ? m_manager->deviceSettingsManager->Settings().GetRegion() : "";
 }
 
-void CoreAccess::CreateLocalPushNotification(std::int64_t inMilisecons, std::string_view title, std::string_view messageBody, std::string_view cancelKey) {
+void CoreAccess::CreateLocalPushNotification(std::int64_t inMilisecons, std::string_view title,
+                                             std::string_view messageBody, std::string_view cancelKey) {
     if (m_manager) {
         m_manager->localPushNotification.SendLocalPushNotification(inMilisecons, title, messageBody, cancelKey);
     }
@@ -124,7 +125,8 @@ bool CoreAccess::GetMouseButton(int fingerIndex) const {
     return m_manager && m_manager->inputController && m_manager->inputController->GetMouseButton(fingerIndex);
 }
 
-void CoreAccess::CacheResource(const std::string& url, const std::string& resourceId, Ref<WebResourcesManager::IDelegate> del) {
+void CoreAccess::CacheResource(const std::string& url, const std::string& resourceId,
+                               Ref<WebResourcesManager::IDelegate> del) {
     if (m_manager) {
         m_manager->webResourcesManager.CacheResource(url, resourceId, del);
     }

@@ -52,7 +52,8 @@ public:
 
     std::string DeviceGetLanguageCode() const;
     std::string DeviceGetRegion() const;
-    void CreateLocalPushNotification(std::int64_t inMilisecons, std::string_view title, std::string_view messageBody, std::string_view cancelKey = {});
+    void CreateLocalPushNotification(std::int64_t inMilisecons, std::string_view title, std::string_view messageBody,
+                                     std::string_view cancelKey = {});
 
     bool IsIDFAHardPopUpAvailable() const;
     bool IsIDFASoftPopUpAvailable() const;

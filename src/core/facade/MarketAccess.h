@@ -31,7 +31,10 @@ public:
     virtual Rarity GetInventoryItemRarietyWithClientID(const std::string& /*clientID*/) { return {}; }
     virtual Rarity GetInventoryItemRarietyWithID(const std::string& /*id*/) { return {}; }
     virtual std::string GetInventoryCategoryCode(const std::string& /*categoryID*/) { return {}; }
-    virtual std::vector<std::shared_ptr<Product>> GetAllShopProducts(const std::string& /*category*/, bool /*includeInactive*/) { return {}; }
+    virtual std::vector<std::shared_ptr<Product>> GetAllShopProducts(const std::string& /*category*/,
+                                                                     bool /*includeInactive*/) {
+        return {};
+    }
 
     virtual void DoInventoryTransaction(const Item& /*item*/, int /*count*/) {}
     virtual bool PlayerOwnsInventoryItem(const Item& /*item*/) { return false; }
@@ -44,7 +47,8 @@ public:
     using OnPurchase = Callback<const std::shared_ptr<Product>&, PurchaseResult>;
 
     virtual int GetBalanceForCurrency(const std::string& /*currencyCode*/) { return 0; }
-    virtual void DoCurrencyTransaction(const std::string& /*currencyCode*/, int /*amount*/, const std::string& /*description*/) {}
+    virtual void DoCurrencyTransaction(const std::string& /*currencyCode*/, int /*amount*/,
+                                       const std::string& /*description*/) {}
     virtual std::shared_ptr<Product> GetProductWithClientID(const std::string& /*clientID*/) { return {}; }
     virtual std::shared_ptr<Product> GetProductWithCode(const std::string& /*code*/) { return {}; }
     virtual bool CanAffordProduct(const std::shared_ptr<Product>& /*product*/) { return false; }

@@ -29,7 +29,8 @@ void SplashScreenInterface::Initialise() {
 }
 
 void SplashScreenInterface::StartSplash() {
-    const auto splash = PopUpBase::ShowPopup<SplashScreenUI>(m_splashPopUp, {this, &SplashScreenInterface::DisableSplash});
+    const auto splash =
+        PopUpBase::ShowPopup<SplashScreenUI>(m_splashPopUp, {this, &SplashScreenInterface::DisableSplash});
     splash->InitSplash(m_splashLength);
     Ruzevore::GameCore()->RegisterObject(this);
 }

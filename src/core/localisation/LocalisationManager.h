@@ -31,7 +31,9 @@ public:
     bool DoLanguageExist(const std::string& languageID) const { return m_languages.contains(languageID); }
     /// For authoring: it writes below the working folder.
     static void SaveLanguageToFile(std::string_view language, const std::string& languageID);
-    static void SaveLanguageStringToFile(std::string_view language, const std::string& languageID) { SaveLanguageToFile(language, languageID); }
+    static void SaveLanguageStringToFile(std::string_view language, const std::string& languageID) {
+        SaveLanguageToFile(language, languageID);
+    }
 
     std::string GetString(std::string_view key) const;
     /// Looks at the top level only.

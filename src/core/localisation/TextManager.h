@@ -22,8 +22,12 @@ public:
     void InitializeInGame();
 
     std::string Get(std::string_view key) const { return Shown(m_localisationManager.GetString(key)); }
-    std::string Get(std::string_view key, int index) const { return Shown(m_localisationManager.GetArrayEntry(key, index)); }
-    std::string GetRandom(std::string_view arrayKey) const { return Shown(m_localisationManager.GetArrayRandomEntry(arrayKey)); }
+    std::string Get(std::string_view key, int index) const {
+        return Shown(m_localisationManager.GetArrayEntry(key, index));
+    }
+    std::string GetRandom(std::string_view arrayKey) const {
+        return Shown(m_localisationManager.GetArrayRandomEntry(arrayKey));
+    }
     std::span<const std::string> GetAll(std::string_view key) const { return m_localisationManager.GetArray(key); }
     int Count(std::string_view key) const { return m_localisationManager.GetArrayCount(key); }
     bool Contains(std::string_view key) const { return m_localisationManager.ContainsKey(key); }

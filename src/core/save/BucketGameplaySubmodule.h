@@ -32,10 +32,37 @@ struct BucketGameplaySubmodule : BucketBase {
     static constexpr std::string_view VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC = "visits_to_prize_box_screen_no_cosmetic";
     static constexpr std::string_view UPGRADE_AFFORD_COST = "upgrade_afford_cost";
     static constexpr std::string_view UPGRADE_DECAY = "upgrade_decay";
-    static constexpr std::string_view BVGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS = "bvgameplay_object_customisation_unlocked_items";
-    static constexpr std::string_view BVGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS = "bvgameplay_object_customisation_equipped_items";
+    static constexpr std::string_view BVGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS =
+        "bvgameplay_object_customisation_unlocked_items";
+    static constexpr std::string_view BVGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS =
+        "bvgameplay_object_customisation_equipped_items";
 
-    BucketGameplaySubmodule() : BucketBase(BUCKET_KEY, {SIMPLE_BANK_MONEY, BEST_SCORE, CURRENT_XP, CURRENT_LEVEL, PROGRESS_MANAGER_LEVEL, PROGRESS_MANAGER_STAGE, UPGRADE_MANAGER_UPGRADE, WHILE_AWAY_TIME_STAMP, UPGRADE_PURCHASED, UPGRADE_UNAFFORD_COST, UNLOCKED_ITEMS, SKIPPED_ITEMS, CURRENT_COSMETIC, PRIZE_BOX_KEYS, PRIZE_BOX_CURRENT_INDEX, PROGRESS_REWARD_CURRENT_PROGRESS, SEEN_COSMETICS, DOUBLE_BUTTON_IGNORE_COUNT, VISITS_TO_PRIZE_BOX_SCREEN, COSMETIC_UNLOCK_INDEX, VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC, UPGRADE_AFFORD_COST, UPGRADE_DECAY, BVGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS, BVGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS}) {}
+    BucketGameplaySubmodule()
+        : BucketBase(BUCKET_KEY, {SIMPLE_BANK_MONEY,
+                                  BEST_SCORE,
+                                  CURRENT_XP,
+                                  CURRENT_LEVEL,
+                                  PROGRESS_MANAGER_LEVEL,
+                                  PROGRESS_MANAGER_STAGE,
+                                  UPGRADE_MANAGER_UPGRADE,
+                                  WHILE_AWAY_TIME_STAMP,
+                                  UPGRADE_PURCHASED,
+                                  UPGRADE_UNAFFORD_COST,
+                                  UNLOCKED_ITEMS,
+                                  SKIPPED_ITEMS,
+                                  CURRENT_COSMETIC,
+                                  PRIZE_BOX_KEYS,
+                                  PRIZE_BOX_CURRENT_INDEX,
+                                  PROGRESS_REWARD_CURRENT_PROGRESS,
+                                  SEEN_COSMETICS,
+                                  DOUBLE_BUTTON_IGNORE_COUNT,
+                                  VISITS_TO_PRIZE_BOX_SCREEN,
+                                  COSMETIC_UNLOCK_INDEX,
+                                  VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC,
+                                  UPGRADE_AFFORD_COST,
+                                  UPGRADE_DECAY,
+                                  BVGAMEPLAY_OBJECT_CUSTOMISATION_UNLOCKED_ITEMS,
+                                  BVGAMEPLAY_OBJECT_CUSTOMISATION_EQUIPPED_ITEMS}) {}
 
     /// Early versions kept the level and the stage here.
     void TransferAnyKeysToAnotherBucket(SaveDataManager& saveData) override;

@@ -31,7 +31,11 @@ struct BucketUseStats : BucketBase {
     static constexpr std::string_view CURRENT_INSTALL_VERSION = "current_install_version";
     static constexpr std::string_view ORIGINAL_INSTALL_VERSION = "original_install_version";
 
-    BucketUseStats() : BucketBase(BUCKET_KEY, {STATS_SESSION_COUNT, STATS_BOOT_COUNT, STATS_INSTALL_TIME, STATS_SESSION_COUNT_THIS_VERSION, STATS_BOOT_COUNT_THIS_VERSION, STATS_SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS, INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}) {}
+    BucketUseStats()
+        : BucketBase(BUCKET_KEY, {STATS_SESSION_COUNT, STATS_BOOT_COUNT, STATS_INSTALL_TIME,
+                                  STATS_SESSION_COUNT_THIS_VERSION, STATS_BOOT_COUNT_THIS_VERSION,
+                                  STATS_SESSION_FINISHED_TIME_STAMP, ACCUMULATIVE_SESSION_TIME, TOTAL_NUMBER_OF_PLAYS,
+                                  INTERSTITIALS_WATCHED, CURRENT_INSTALL_VERSION, ORIGINAL_INSTALL_VERSION}) {}
 };
 
 /// Reserved for the debugger.
@@ -99,7 +103,10 @@ struct BucketCrossPromotion : BucketBase {
     static constexpr std::string_view CROSS_PROMOTION_LOC_INDEX = "CrossPromotionLocIndex";
     static constexpr std::string_view CROSS_PROMOTION_LOC_DAY = "CrossPromotionLocDay";
 
-    BucketCrossPromotion() : BucketBase(BUCKET_KEY, {INTERSTITIAL_SHOWN_TIMESTAMP, INTERSTITIAL_BOOT_COUNTER, INTERSTITIAL_BOOT_FIRST, INTERSTITIAL_SHOWN_THIS_SESSION, BANNER_FIRST, BANNER_COUNTER, CROSS_PROMOTION_LOC_HASH, CROSS_PROMOTION_LOC_INDEX, CROSS_PROMOTION_LOC_DAY}) {}
+    BucketCrossPromotion()
+        : BucketBase(BUCKET_KEY, {INTERSTITIAL_SHOWN_TIMESTAMP, INTERSTITIAL_BOOT_COUNTER, INTERSTITIAL_BOOT_FIRST,
+                                  INTERSTITIAL_SHOWN_THIS_SESSION, BANNER_FIRST, BANNER_COUNTER,
+                                  CROSS_PROMOTION_LOC_HASH, CROSS_PROMOTION_LOC_INDEX, CROSS_PROMOTION_LOC_DAY}) {}
 };
 
 /// House-advert impressions; the campaign keys take the campaign id as sub-key.
@@ -172,7 +179,9 @@ struct BucketAttribution : BucketBase {
     static constexpr std::string_view REVENUE_SINCE_LAST_CV_UPDATE = "revenue_since_last_cv_update";
     static constexpr std::string_view SESSION_TIME_SINCE_LAST_CV_UPDATE = "session_time_since_last_cv_update";
 
-    BucketAttribution() : BucketBase(BUCKET_KEY, {MIGRATED_TO_APPSFLYER, ATTR_TOTAL_IMPRESSIONS, ATTR_TOTAL_REVENUE, CURRENT_CV, REVENUE_SINCE_LAST_CV_UPDATE, SESSION_TIME_SINCE_LAST_CV_UPDATE}) {}
+    BucketAttribution()
+        : BucketBase(BUCKET_KEY, {MIGRATED_TO_APPSFLYER, ATTR_TOTAL_IMPRESSIONS, ATTR_TOTAL_REVENUE, CURRENT_CV,
+                                  REVENUE_SINCE_LAST_CV_UPDATE, SESSION_TIME_SINCE_LAST_CV_UPDATE}) {}
 };
 
 } // namespace pw

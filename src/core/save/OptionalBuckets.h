@@ -43,7 +43,9 @@ struct BucketQuests : BucketBase {
     static constexpr std::string_view ELEMENT_IS_RUNNING = "elementIsRunning";
     static constexpr std::string_view OBJECTIVE_ACCUMULATION = "objectiveAccumulation";
 
-    BucketQuests() : BucketBase(BUCKET_KEY, {QUEST_COMPLETE, QUEST_ACTIVE, SUB_QUEST_COMPLETE, SUB_QUEST_STEP, ELEMENT_IS_RUNNING, OBJECTIVE_ACCUMULATION}) {}
+    BucketQuests()
+        : BucketBase(BUCKET_KEY, {QUEST_COMPLETE, QUEST_ACTIVE, SUB_QUEST_COMPLETE, SUB_QUEST_STEP, ELEMENT_IS_RUNNING,
+                                  OBJECTIVE_ACCUMULATION}) {}
 };
 
 } // namespace pw

@@ -27,16 +27,28 @@ public:
     static const Screen& GetScreenModel(std::string_view path);
 
     /// With pushBehind, the new screen is drawn where the one before it was, and not in front of everything.
-    Ref<Screen> PushScreen(const Screen& screen, bool pushBehind = false) { return Show(screen, GetScreenStackCount(), pushBehind); }
-    Ref<Screen> ReplaceScreen(const Screen& screen, bool pushBehind = false) { return Show(screen, GetScreenStackCount() - 1, pushBehind); }
+    Ref<Screen> PushScreen(const Screen& screen, bool pushBehind = false) {
+        return Show(screen, GetScreenStackCount(), pushBehind);
+    }
+    Ref<Screen> ReplaceScreen(const Screen& screen, bool pushBehind = false) {
+        return Show(screen, GetScreenStackCount() - 1, pushBehind);
+    }
     Ref<Screen> ReplaceAllScreens(const Screen& screen) { return ReplaceScreenAtStackLevel(screen, 0); }
     /// Keeps that many screens below the new one.
-    Ref<Screen> ReplaceScreenAtStackLevel(const Screen& screen, int stackLevel) { return Show(screen, stackLevel, false); }
+    Ref<Screen> ReplaceScreenAtStackLevel(const Screen& screen, int stackLevel) {
+        return Show(screen, stackLevel, false);
+    }
 
-    Ref<Screen> PushScreen(std::string_view screenDir, bool pushBehind = false) { return PushScreen(GetScreenModel(screenDir), pushBehind); }
-    Ref<Screen> ReplaceScreen(std::string_view screenDir, bool pushBehind = false) { return ReplaceScreen(GetScreenModel(screenDir), pushBehind); }
+    Ref<Screen> PushScreen(std::string_view screenDir, bool pushBehind = false) {
+        return PushScreen(GetScreenModel(screenDir), pushBehind);
+    }
+    Ref<Screen> ReplaceScreen(std::string_view screenDir, bool pushBehind = false) {
+        return ReplaceScreen(GetScreenModel(screenDir), pushBehind);
+    }
     Ref<Screen> ReplaceAllScreens(std::string_view screenDir) { return ReplaceAllScreens(GetScreenModel(screenDir)); }
-    Ref<Screen> ReplaceScreenAtStackLevel(std::string_view screenDir, int stackLevel) { return ReplaceScreenAtStackLevel(GetScreenModel(screenDir), stackLevel); }
+    Ref<Screen> ReplaceScreenAtStackLevel(std::string_view screenDir, int stackLevel) {
+        return ReplaceScreenAtStackLevel(GetScreenModel(screenDir), stackLevel);
+    }
 
     /// Returns the screen that is then on top.
     Ref<Screen> PopScreen();

@@ -27,7 +27,8 @@ bool UIAnimator::CanPlay(std::string_view name, int layer) const {
 
 bool UIAnimator::PlayAnimation(std::string_view animationName, Callback<> onFinished, float startTime,
                                bool checkIsPlayingFirst, float crossFade, int layer) {
-    if (!CanPlay(animationName, layer) || (checkIsPlayingFirst && m_animator->CurrentState(layer).name == animationName)) {
+    if (!CanPlay(animationName, layer) ||
+        (checkIsPlayingFirst && m_animator->CurrentState(layer).name == animationName)) {
         return false;
     }
     m_incomingUIAnimState = *GetAnimStateFromAnimationName(animationName);

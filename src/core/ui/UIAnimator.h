@@ -24,12 +24,16 @@ public:
     /// Empty when there is none.
     std::string GetCurrentAnim() const { return m_activeUIAnimState ? m_activeUIAnimState->animationName : ""; }
 
-    bool HasAnimationStateWithName(std::string_view name) const { return GetAnimStateFromAnimationName(name) != nullptr; }
+    bool HasAnimationStateWithName(std::string_view name) const {
+        return GetAnimStateFromAnimationName(name) != nullptr;
+    }
     const UIAnimState* GetAnimStateFromAnimationName(std::string_view name) const;
     const UIAnimState* GetAnimStateFromAnimationNameHash(int hash) const;
     const std::vector<UIAnimState>& GetAnimationList() const { return m_animStates; }
     void AddState(std::string_view name);
-    void ChangeAnimaState(int index, std::string_view animationName) { m_animStates.at(index).animationName = animationName; }
+    void ChangeAnimaState(int index, std::string_view animationName) {
+        m_animStates.at(index).animationName = animationName;
+    }
 
     Ref<Animator> GetAnimator() const { return m_animator; }
     void SetAnimator(Ref<Animator> animator) { m_animator = animator; }

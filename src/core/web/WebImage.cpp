@@ -156,7 +156,8 @@ void WebImage::Request(std::string url, Callbacks callbacks, const std::string& 
 }
 
 void WebImage::LoadImageFromDisk(const std::string& filePath, Callbacks callbacks, const std::string& cancelKey) {
-    CoroutineHelper::Run(ReadImage(Strings::Replace(filePath, "file://", ""), {GetHashCodeInt64(filePath), cancelKey, std::move(callbacks)}));
+    CoroutineHelper::Run(ReadImage(Strings::Replace(filePath, "file://", ""),
+                                   {GetHashCodeInt64(filePath), cancelKey, std::move(callbacks)}));
 }
 
 void WebImage::CancelRequest(const std::string& key) {

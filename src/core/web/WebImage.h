@@ -35,7 +35,8 @@ public:
     };
 
     /// Does nothing without a cancel key. The time-out is in seconds of game time.
-    static void Request(std::string url, Callbacks callbacks, const std::string& cancelKey, float requestTimeout = NO_TIMEOUT);
+    static void Request(std::string url, Callbacks callbacks, const std::string& cancelKey,
+                        float requestTimeout = NO_TIMEOUT);
     static void LoadImageFromDisk(const std::string& filePath, Callbacks callbacks, const std::string& cancelKey);
     /// The requests run on and fill the caches, but report no success.
     static void CancelRequest(const std::string& key);

@@ -21,7 +21,7 @@ void LevelRequest::GetLevels(const BaseOptions& options, CacheSearchCriteria cac
                     .helperCacheSearch = std::move(helperCacheSearch),
                     .cacheToDisk = true};
     options.UpdateArgs(request.requestData.args);
-    Ruzevore::Server()->AddRequest(std::move(request), options.requestGroupId, std::move(errorCallback),
+    Ruzevore::Server()->AddRequest(request, options.requestGroupId, std::move(errorCallback),
                                    std::move(successCallback), std::move(cacheCallback), options.cacheTimeOut);
 }
 

@@ -39,7 +39,34 @@ struct BucketGameplay : BucketBase {
     static constexpr std::string_view LAST_SAW_MONEY_FTUE = "LAST_SAW_MONEY_FTUE";
     static constexpr std::string_view QUTE_REWARD_POP_UP_SHOWN_COUNT = "QUTE_REWARD_POP_UP_SHOWN_COUNT";
 
-    BucketGameplay() : BucketBase(BUCKET_KEY, {TOOLS_UNLOCKED, DAY_OF_WEEK, PEDAL_FTUE, TIMES_FOR_BRIBE, RANDOM_DRIVERS_USED, OVERRIDE_DRIVERS_USED, CURRENT_LIGHTING, UNLOCKED_THEMES, COMPLETED_LEVELS_ON_THEME, BAR_THEME_PROGRESS, AUDIO_ENABLED, SHOP_OPENED_COUNT, LAST_LEVEL_UPGRADES_WAS_OPEN, GENDER, TASER_FTUE_SHOWN, SKIN_TONE, IN_DRIVING_SCENE, POLICE_STORY_LEVELS_COMPLETE, TIMES_VISITED_CITY_MAP, LAST_TIME_IN_CITY_MAP, CITY_MAP_MONEY_LEFT, LAST_AREA_UNLOCKED, MAP_FTUE_LAST_SHOWN, LAST_LEVEL_STARTED_WITH_CITY_MAP, SEEN_MONEY_FTUE, LAST_SAW_MONEY_FTUE, QUTE_REWARD_POP_UP_SHOWN_COUNT}) {}
+    BucketGameplay()
+        : BucketBase(BUCKET_KEY, {TOOLS_UNLOCKED,
+                                  DAY_OF_WEEK,
+                                  PEDAL_FTUE,
+                                  TIMES_FOR_BRIBE,
+                                  RANDOM_DRIVERS_USED,
+                                  OVERRIDE_DRIVERS_USED,
+                                  CURRENT_LIGHTING,
+                                  UNLOCKED_THEMES,
+                                  COMPLETED_LEVELS_ON_THEME,
+                                  BAR_THEME_PROGRESS,
+                                  AUDIO_ENABLED,
+                                  SHOP_OPENED_COUNT,
+                                  LAST_LEVEL_UPGRADES_WAS_OPEN,
+                                  GENDER,
+                                  TASER_FTUE_SHOWN,
+                                  SKIN_TONE,
+                                  IN_DRIVING_SCENE,
+                                  POLICE_STORY_LEVELS_COMPLETE,
+                                  TIMES_VISITED_CITY_MAP,
+                                  LAST_TIME_IN_CITY_MAP,
+                                  CITY_MAP_MONEY_LEFT,
+                                  LAST_AREA_UNLOCKED,
+                                  MAP_FTUE_LAST_SHOWN,
+                                  LAST_LEVEL_STARTED_WITH_CITY_MAP,
+                                  SEEN_MONEY_FTUE,
+                                  LAST_SAW_MONEY_FTUE,
+                                  QUTE_REWARD_POP_UP_SHOWN_COUNT}) {}
 };
 
 /// Lists of the shop's items, with the category as sub-key.
@@ -48,7 +75,8 @@ struct BucketObjectCustomisation : BucketBase {
     static constexpr std::string_view OBJECT_CUSTOMISATION_UNLOCKED_ITEMS = "object_customisation_unlocked_items";
     static constexpr std::string_view OBJECT_CUSTOMISATION_EQUIPPED_ITEMS = "object_customisation_equipped_items";
 
-    BucketObjectCustomisation() : BucketBase(BUCKET_KEY, {OBJECT_CUSTOMISATION_UNLOCKED_ITEMS, OBJECT_CUSTOMISATION_EQUIPPED_ITEMS}) {}
+    BucketObjectCustomisation()
+        : BucketBase(BUCKET_KEY, {OBJECT_CUSTOMISATION_UNLOCKED_ITEMS, OBJECT_CUSTOMISATION_EQUIPPED_ITEMS}) {}
 };
 
 /// Not among the buckets that the game adds, so its keys store nothing.
