@@ -7,7 +7,7 @@ BIN := build/$(PRESET)/bin
 NEED := tools/scripts/install-packages
 BUILD := cmake --build --preset $(PRESET) --parallel $(JOBS)
 
-.PHONY: help play build test sanitize threads bench lint format art install clean configure
+.PHONY: help play build test sanitize threads fuzz bench lint format art install clean configure
 .NOTPARALLEL:
 
 help: ## List these targets
@@ -33,6 +33,12 @@ threads: ## Run the network tests under ThreadSanitizer
 	$(MAKE) configure PRESET=threads
 	cmake --build --preset threads --parallel $(JOBS) --target backend-tests
 	build/threads/bin/backend-tests --gtest_brief=1
+
+fuzz: ## Fuzz the readers of outside data, ten minutes each (ARGS="json --seconds 60")
+	@$(NEED) build sanitize
+	$(MAKE) configure PRESET=fuzz
+	cmake --build --preset fuzz --parallel $(JOBS) --target pathwarden-fuzz
+	tools/scripts/fuzz --jobs $(JOBS) $(ARGS)
 
 bench: configure ## Run the benchmarks (ARGS=--benchmark_filter=Routine)
 	$(BUILD) --target pathwarden-bench

@@ -16,6 +16,10 @@ const stbi_uc* BytesOfFile(std::string_view file) {
 
 /// None unless the file starts as a picture of a sensible size does.
 std::optional<glm::ivec2> MeasurePicture(std::string_view file) {
+    // The decoder knows several more formats, and is less careful with them.
+    if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) {
+        return std::nullopt;
+    }
     constexpr int LONGEST_SIDE = 8192;
     glm::ivec2 size;
     const bool isPicture =

@@ -1,0 +1,158 @@
+#include "fuzz/FuzzTargets.h"
+
+#include "backend/Server.h"
+#include "backend/cache/BinaryJson.h"
+#include "backend/queue/Envelope.h"
+#include "base/json/JsonCodec.h"
+#include "desktop/storage/StoreFile.h"
+#include "engine/render/Texture.h"
+#include "game/flow/levels/ProjectServerInterface.h"
+#include "game/flow/save/GameBuckets.h"
+#include "game/flow/save/ProjectSaveDataInterface.h"
+#include "serverobjects/MappingError.h"
+#include "settings/GameSettings.h"
+#include "support/TestWorld.h"
+
+namespace pw {
+namespace {
+
+void Require(bool promise, const std::string& broken) {
+    if (!promise) {
+        throw std::logic_error(broken);
+    }
+}
+
+/// Errors are for faults of the program, so no outside data may cause one.
+void RequireNoErrors(ErrorWatch& watch) {
+    for (const std::string& error : watch.TakeErrors()) {
+        Require(false, error);
+    }
+}
+
+/// A back-end client whose cache starts with nothing but what the data folder holds.
+struct Client {
+    Client() {
+        world.WriteAsset("Configs/veskar_cache.json", "{}");
+        server.Initialise(world.Add<ProjectServerInterface>());
+    }
+
+    void WriteCacheAndReadItAgain() {
+        world.TakeWarnings();
+        server.GetServerCache().WriteOutSerializeCache(false);
+        server.GetServerCache().LoadCache();
+        Require(world.TakeWarnings().empty(), "the cache cannot read what it wrote");
+        RequireNoErrors(world);
+    }
+
+    TestWorld world;
+    Server server;
+};
+
+void FuzzJson(std::string_view bytes) {
+    const Json value = JSON::JsonDecode(bytes);
+    Require(BinaryJson::Decode(BinaryJson::Encode(value)) == value, "the binary form is not exact");
+    if (const std::optional<std::string> text = JSON::JsonEncode(value)) {
+        Require(std::ranges::all_of(*text, isascii), "the text is not ASCII");
+        Require(JSON::JsonDecode(*text).IsNull() == value.IsNull(), "the codec cannot read what it wrote");
+    }
+}
+
+/// The bytes serve as the whole body, and as the text inside a sound one.
+void FuzzAnswer(std::string_view bytes) {
+    Envelope::Open(bytes, 200, "OK");
+    const Envelope envelope = Envelope::Open(JSON::JsonEncode(JsonTable{{"response", bytes}}).value(), 200, "OK");
+    if (envelope.error) {
+        return;
+    }
+    Client client;
+    if (envelope.time) {
+        client.server.SetServerTime(*envelope.time);
+    }
+    QueueItem item;
+    item.request.cacheToDisk = true;
+    try {
+        client.server.GetServerCache().CreateObjectHandler(envelope.resources, item);
+    } catch (const MappingError&) {
+        return;
+    }
+    client.WriteCacheAndReadItAgain();
+}
+
+void FuzzSettings(std::string_view bytes) {
+    ErrorWatch watch;
+    GameSettings settings;
+    try {
+        settings.ParseResponse(JSON::JsonDecode(bytes).Table());
+    } catch (const MappingError&) {
+        return;
+    }
+    GameSettings cached;
+    cached.ParseResponse(settings.GenerateHashTable());
+    settings.FallBackOn(cached);
+    RequireNoErrors(watch);
+}
+
+/// The bytes serve as each kind of cache file, and as the content of an image when they are JSON.
+void FuzzCache(std::string_view bytes) {
+    Client client;
+    const Json content = JSON::JsonDecode(bytes);
+    const TempFolder& folder = client.world.Phone().dataFolder;
+    folder.Write(CacheFiles::SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP, bytes);
+    folder.Write(CacheFiles::SAVE_CACHE_SERIALIZED, content.IsNull() ? bytes : BinaryJson::Encode(content));
+    folder.Write(CacheFiles::SAVE_FILE, bytes);
+    client.server.GetServerCache().LoadCache();
+    client.WriteCacheAndReadItAgain();
+}
+
+void FuzzPreferences(std::string_view bytes) {
+    ErrorWatch watch;
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Write("preferences.json", bytes);
+    StoreFile store(file);
+    store.SetString("saved", "by this run");
+    Require(store.Save(), "the store cannot be saved");
+    watch.TakeWarnings();
+    Require(StoreFile(file).HasKey("saved") && watch.TakeWarnings().empty(), "the store cannot read what it wrote");
+    RequireNoErrors(watch);
+}
+
+void FuzzBucket(std::string_view bytes) {
+    using Bucket = BucketGameplay;
+    TestWorld world;
+    world.Phone().preferences.SetString(Bucket::BUCKET_KEY, bytes);
+    const Ref<ProjectSaveDataInterface> buckets = world.Add<ProjectSaveDataInterface>();
+    SaveDataManager saves;
+    saves.Initialise(buckets);
+    for (const std::string_view key : {Bucket::DAY_OF_WEEK, Bucket::TOOLS_UNLOCKED, Bucket::UNLOCKED_THEMES}) {
+        saves.GetInt(key, "", 0);
+        saves.GetLong(key, "", 0);
+        saves.GetFloat(key, "", 0);
+        saves.GetList<int>(key, "");
+        saves.GetDictionary<std::string, float>(key, "");
+    }
+    saves.SetInt(Bucket::PEDAL_FTUE, "", 7);
+    saves.Save();
+
+    SaveDataManager nextRun;
+    nextRun.Initialise(buckets);
+    Require(nextRun.GetInt(Bucket::PEDAL_FTUE, "", 0) == 7, "a saved value is lost");
+    RequireNoErrors(world);
+}
+
+void FuzzImage(std::string_view bytes) {
+    if (const std::shared_ptr<Texture> texture = Texture::Decode(bytes)) {
+        Require(!texture->Pixels().empty(), "the picture has no pixels");
+    }
+}
+
+} // namespace
+
+const std::map<std::string_view, FuzzTarget>& FuzzTargets() {
+    static const std::map<std::string_view, FuzzTarget> TARGETS{
+        {"json", FuzzJson},     {"answer", FuzzAnswer}, {"settings", FuzzSettings},       {"cache", FuzzCache},
+        {"bucket", FuzzBucket}, {"image", FuzzImage},   {"preferences", FuzzPreferences},
+    };
+    return TARGETS;
+}
+
+} // namespace pw
