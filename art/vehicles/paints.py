@@ -11,7 +11,7 @@ class Paint:
     is_chrome: bool = False
 
     def material(self):
-        finish = {'roughness': .2, 'metal': .8} if self.is_chrome else {'roughness': .38}
+        finish = {'roughness': .2, 'metal': .45} if self.is_chrome else {'roughness': .38}
         return json.dumps({'type': 'Material', 'color': css(self.colour)} | finish) + '\n'
 
 

@@ -20,6 +20,7 @@ public:
     }
 
     Session* operator->() { return &*m_session; }
+    Session& operator*() { return *m_session; }
     Bot Player(Policy policy = Policy::FAIR) { return Bot(*m_session, policy, m_seed); }
 
 private:
