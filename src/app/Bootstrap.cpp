@@ -12,6 +12,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/consent/GDPRInterface.h"
 #include "core/consent/GDPRManager.h"
+#include "core/debug/Debugger.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/AnalyticsAccess.h"
@@ -88,6 +89,7 @@ void Bootstrap::OnCreate() {
     }
     *s_instance = this;
     Object().KeepAcrossScenes();
+    Debugger::Init();
     m_services = std::make_unique<Services>();
     StartCore();
     StartOnlineServices();

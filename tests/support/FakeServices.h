@@ -66,7 +66,12 @@ struct FakeDevice : Device {
 };
 
 struct FakeUrlOpener : UrlOpener {
-    void Open(std::string_view url) override { opened.emplace_back(url); }
+    bool Open(std::string_view url) override {
+        opened.emplace_back(url);
+        return succeeds;
+    }
+
+    bool succeeds = true;
 
     std::vector<std::string> opened;
 };

@@ -167,7 +167,8 @@ void Bot::GetPastScreen() {
     Idle(READING_FRAMES);
     const bool wantsMore = m_mood == Policy::LENIENT && m_random.Range(0, 2) == 0;
     if (Ruzevore::Ads()->IsAdShowing() || (wantsMore && Press({"OnRVPressed", "OnDoublePressed", "OnTriplePressed"})) ||
-        Press({"NoThanksPressed", "OnCollectPressed", "ResetGame", "OnBackPressed", "OnClosedPopUpPressed", "Close"})) {
+        Press({"NoThanksPressed", "OnCollectPressed", "ResetGame", "OnBackPressed", "OnClosedPopUpPressed",
+               "OnClosePressed", "OnNotNowPressed", "Close"})) {
         return;
     }
     // A screen that it does not know: after a while, any button is worth a try.

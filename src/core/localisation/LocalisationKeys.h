@@ -551,7 +551,9 @@ struct LocalisationKeys {
     static constexpr std::string_view PopupNoConnection_Okay = "PopupNoConnection.Okay";
 
     static constexpr std::string_view PopUpSettings_PrivacyPolicy = "PopUpSettings.PrivacyPolicy";
+    static constexpr std::string_view PopUpSettings_Sound = "PopUpSettings.Sound";
     static constexpr std::string_view PopUpSettings_Title = "PopUpSettings.Title";
+    static constexpr std::string_view PopUpSettings_Vibration = "PopUpSettings.Vibration";
 
     static constexpr std::string_view ProgressBar_Level = "ProgressBar.Level";
 

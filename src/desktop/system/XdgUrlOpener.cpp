@@ -38,20 +38,22 @@ int SpawnOpener(std::string url, pid_t& child) {
 
 } // namespace
 
-void XdgUrlOpener::Open(std::string_view url) {
+bool XdgUrlOpener::Open(std::string_view url) {
     if (!IsSafeLink(url)) {
         Log::Warning("refused to open the link \"{}\"", url);
-        return;
+        return false;
     }
     std::erase_if(m_children, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
     pid_t child = 0;
-    if (const int error = SpawnOpener(std::string(url), child); error != 0) {
+    const int error = SpawnOpener(std::string(url), child);
+    if (error != 0) {
         Log::Warning("cannot run xdg-open: {}", std::strerror(error));
     } else {
         m_children.push_back(child);
     }
     // Also after a failure, because whoever opened the link may be waiting for the resume.
     m_hasDeparted = true;
+    return error == 0;
 }
 
 } // namespace pw

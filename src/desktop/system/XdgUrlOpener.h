@@ -12,7 +12,7 @@ namespace pw {
 /// Opens http, https, mailto and market links with xdg-open, which gets the link as its one argument and no shell.
 class XdgUrlOpener final : public UrlOpener {
 public:
-    void Open(std::string_view url) override;
+    bool Open(std::string_view url) override;
 
     /// Whether a link has been opened since the last call; on a phone the game would have been in the background.
     bool TakeDeparture() { return std::exchange(m_hasDeparted, false); }

@@ -8,7 +8,8 @@ namespace pw {
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void Open(std::string_view url) = 0;
+    /// False when nothing could take the link.
+    virtual bool Open(std::string_view url) = 0;
 };
 
 } // namespace pw
