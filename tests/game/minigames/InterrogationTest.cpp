@@ -69,6 +69,18 @@ TEST(Interrogation, PlaysOutTheFirstDecisionOnlyAndReturnsToThePatrol) {
     }
 }
 
+TEST(Interrogation, BribePaysCoinsAndLeavesTheBarAlone) {
+    StagedGame game;
+    const std::int64_t before = SimpleBank::Instance()->Money();
+    game.PullOver(Car::CarTypes::SEDAN, true);
+    game.Press("TakeBribe");
+    game.Player(Policy::LENIENT).PlayUntil(&Bot::IsAtStartScreen);
+
+    EXPECT_EQ(SimpleBank::Instance()->Money() - before, 1600);
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::BRIBE), 1);
+    EXPECT_EQ(ProgressionManager::Instance()->ProgressionBarPercent(), 0);
+}
+
 TEST(Interrogation, RefusedBribeGoesOnTheRecord) {
     StagedGame game;
     game.PullOver(Car::CarTypes::SEDAN, true);
