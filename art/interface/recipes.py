@@ -3,7 +3,7 @@
 import json
 
 from common.recipe import Recipe
-from interface import brand, hud, menu_icons, particles, reward_icons, themes, tool_icons, verdict_icons, widgets
+from interface import adverts, brand, hud, menu_icons, particles, reward_icons, themes, tool_icons, verdict_icons, widgets
 from interface.paint import shadowed
 from interface.sprite import Sprite
 
@@ -23,6 +23,7 @@ FOLDERS = {
     "Hud": hud.sprites,
     "Themes": themes.sprites,
     "Particles": particles.sprites,
+    "Adverts": adverts.sprites,
     "Brand": brand.sprites,
 }
 

@@ -2,6 +2,8 @@
 
 #include "ads/AdsInterface.h"
 #include "ads/AdsManager.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/attribution/AttributionManager.h"
 #include "backend/BackendServices.h"
 #include "backend/ServerInterface.h"
 #include "backend/settings/GameSettingsInterface.h"
@@ -15,7 +17,6 @@
 #include "core/debug/Debugger.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/events/CoreEvents.h"
-#include "core/facade/AnalyticsAccess.h"
 #include "core/haptics/HapticsManager.h"
 #include "core/input/CoreInputInterface.h"
 #include "core/loading/BVLoadManager.h"
@@ -56,7 +57,9 @@ struct Bootstrap::Services {
     BVLoadManager load;
     std::optional<BackendServices> backend;
     GameSettingsManager settings;
+    AnalyticsManager analytics;
     GDPRManager consent;
+    AttributionManager attribution;
     TextManager texts;
     Ref<AdsManager> ads;
     RatingsManager ratings;
@@ -115,8 +118,11 @@ void Bootstrap::StartOnlineServices() {
     m_services->backend.emplace(m_serverInterface);
     m_services->settings.Initialise(m_gameSettingsInterface);
     Ruzevore::InitialiseGameSettingsRuzevore(m_services->settings);
+    m_services->analytics.Initialize();
+    Ruzevore::InitialiseAnalyticsRuzevore(m_services->analytics);
     m_services->consent.Initialise(m_gdprInterface);
     Ruzevore::InitialiseGDPRRuzevore(m_services->consent);
+    m_services->attribution.CreateAttributionProvider();
 }
 
 void Bootstrap::StartSplash() {
@@ -151,8 +157,11 @@ void Bootstrap::OnStart() {
 }
 
 void Bootstrap::OnApplicationPause(bool paused) {
+    m_services->analytics.AppSuspendHasBegun(paused);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     m_services->core->useStatsManager.DoOnApplicationPause(paused);
+    m_services->attribution.DoOnApplicationPause(paused);
+    m_services->analytics.DoOnApplicationPause(paused);
     m_services->core->saveDataManager.DoOnApplicationPause(paused);
     if (m_services->ads) {
         m_services->ads->DoOnApplicationPause(paused);
@@ -168,8 +177,10 @@ void Bootstrap::OnApplicationFocus(bool focused) {
 }
 
 void Bootstrap::OnApplicationQuit() {
+    m_services->analytics.AppSuspendHasBegun(true);
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     m_services->core->saveDataManager.DoOnApplicationQuit();
+    m_services->analytics.FlushSession();
     m_services->backend->GetServer().DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }

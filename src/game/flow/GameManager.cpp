@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.h"
 
 #include "base/Log.h"
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "core/Ruzevore.h"
 #include "core/loading/ProgressManager.h"
@@ -110,7 +111,7 @@ void GameManager::HandleRollingCarInt() {
 }
 
 void GameManager::ShowRollingCarInt() {
-    Brelvo::ShowInterstitialAd("interstitial_rolling_car");
+    Brelvo::ShowInterstitialAd(AdLocations::InterstitialLocations::ROLLING_CAR);
 }
 
 void GameManager::StartGame() {
@@ -165,7 +166,7 @@ void GameManager::OnLevelProgressCompleted() {
     LevelManager::Instance()->OnLevelComplete();
     GameplayEvents::SendLevelCompleteEvent();
     Brelvo::RecordNewPlay();
-    Brelvo::ShowInterstitialAd("interstitial_before_end", [nextLevel = CurrentLevel()] {
+    Brelvo::ShowInterstitialAd(AdLocations::InterstitialLocations::BEFORE_END, [nextLevel = CurrentLevel()] {
         ToolManager::Instance()->TryUnlockTool(nextLevel,
                                                [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE); });
     });

@@ -1,6 +1,7 @@
 #include "game/minigames/interrogation/InterrogationGameScreen.h"
 
 #include "base/math/Random.h"
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/Image.h"
@@ -111,7 +112,7 @@ bool InterrogationGameScreen::CloseOffer() {
 }
 
 void InterrogationGameScreen::TakeBribe() {
-    Brelvo::ShowRewardAd("reward_bribe", {this, &InterrogationGameScreen::OnRewardSuccess});
+    Brelvo::ShowRewardAd(AdLocations::RewardLocations::TAKE_BRIBE, {this, &InterrogationGameScreen::OnRewardSuccess});
 }
 
 void InterrogationGameScreen::OnRewardSuccess() {

@@ -1,5 +1,6 @@
 #include "game/minigames/interrogation/InterrogationMinigame.h"
 
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
@@ -136,7 +137,8 @@ void InterrogationMinigame::IdleLookAt() {
 void InterrogationMinigame::OnButtonPressed(PlayerChoice buttonType, MinigameType type) {
     if (type == MinigameType::INTERROGATION && !m_choice) {
         m_choice = buttonType;
-        Brelvo::ShowInterstitialAd("interstitial_after_interrogation", {this, &InterrogationMinigame::PlayOutChoice});
+        Brelvo::ShowInterstitialAd(AdLocations::InterstitialLocations::AFTER_INTERROGATION,
+                                   {this, &InterrogationMinigame::PlayOutChoice});
     }
 }
 
@@ -177,7 +179,8 @@ void InterrogationMinigame::ReportActionComplete() {
 
 void InterrogationMinigame::CompleteMiniGame() {
     if (!ProgressionManager::Instance()->CheckLevelComplete()) {
-        Brelvo::ShowInterstitialAd("interstitial_before_end", {this, &InterrogationMinigame::BeforeEndIntFinished});
+        Brelvo::ShowInterstitialAd(AdLocations::InterstitialLocations::BEFORE_END,
+                                   {this, &InterrogationMinigame::BeforeEndIntFinished});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/patrol/hud/PatrolGameScreen.h"
 
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "game/flow/GameManager.h"
@@ -110,12 +111,13 @@ void PatrolGameScreen::OnStartRobberPressed() {
         return;
     }
     AudioPlayer::Play(Sound::MENU_CORRECT_CHOICE);
-    Brelvo::ShowRewardAd("reward_robbery", {this, [this] {
-                                                if (std::exchange(m_isDeciding, false)) {
-                                                    m_robberButton->Object().SetActive(false);
-                                                    GameManager::Instance()->LoadChaseMiniGame(true);
-                                                }
-                                            }});
+    Brelvo::ShowRewardAd(AdLocations::RewardLocations::BANK_ROBBER,
+                         {this, [this] {
+                              if (std::exchange(m_isDeciding, false)) {
+                                  m_robberButton->Object().SetActive(false);
+                                  GameManager::Instance()->LoadChaseMiniGame(true);
+                              }
+                          }});
 }
 
 void PatrolGameScreen::UpgradeButtonPressed() {

@@ -1,6 +1,7 @@
 #include "game/patrol/player/PlayerCar.h"
 
 #include "base/math/Random.h"
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
@@ -221,7 +222,7 @@ void PlayerCar::FollowToRoadside() {
     SetSpeed(m_targetCar->GetCurrentSpeed());
     if (m_speed < STOPPING_SPEED && !std::exchange(m_gameOverSent, true)) {
         GameplayEvents::SendTargetCarPulledOver();
-        EndPatrolAfterAdvert("interstitial_after_follow");
+        EndPatrolAfterAdvert(AdLocations::InterstitialLocations::AFTER_FOLLOW);
         GameplayEvents::SendClearRoadEvent();
         m_copCarStateMachine.SetState(CopCarState::WAIT);
     }
@@ -272,7 +273,7 @@ void PlayerCar::HandleRamCompleting() {
 
 void PlayerCar::CheckMiniGameComplete() {
     if (!ProgressionManager::Instance()->CheckLevelComplete()) {
-        EndPatrolAfterAdvert("interstitial_after_ramming");
+        EndPatrolAfterAdvert(AdLocations::InterstitialLocations::AFTER_RAMMING);
         m_copCarStateMachine.SetState(CopCarState::WAIT);
     }
     CameraManager::Instance()->GetCurrentCamera()->lookAt = nullptr;

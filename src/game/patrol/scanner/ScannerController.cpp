@@ -1,5 +1,6 @@
 #include "game/patrol/scanner/ScannerController.h"
 
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "engine/input/Input.h"
@@ -223,7 +224,7 @@ void ScannerController::FillBar() {
     SetBar(progress);
     m_targetNumberPlate->SetScanPercentage(progress);
     if (progress >= 1) {
-        Brelvo::ShowInterstitialAd("interstitial_after_scan");
+        Brelvo::ShowInterstitialAd(AdLocations::InterstitialLocations::AFTER_SCAN);
         m_stateMachine.SetState(SCANNED);
     }
     Haptics(progress);

@@ -1,3 +1,4 @@
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "game/flow/GameplayEvents.h"
 #include "game/flow/LevelManager.h"
@@ -60,7 +61,8 @@ void ScannerController::HandleLettingGo() {
     }
     m_movingToTargetCar = false;
     m_playerCar->LettingTargetCarGo();
-    Brelvo::ShowInterstitialAd("interstitial_after_follow", {this, &ScannerController::FollowIntComplete});
+    Brelvo::ShowInterstitialAd(AdLocations::InterstitialLocations::AFTER_FOLLOW,
+                               {this, &ScannerController::FollowIntComplete});
 }
 
 void ScannerController::FollowIntComplete() {

@@ -1,5 +1,6 @@
 #include "game/rewards/tools/NewToolUnlockedPopUp.h"
 
+#include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/Image.h"
@@ -36,7 +37,7 @@ Routine NewToolUnlockedPopUp::ShowNoThanks() {
 
 void NewToolUnlockedPopUp::GetRewardPressed() {
     if (!m_answered) {
-        Brelvo::ShowRewardAd("reward_tool_unlock", {this, &NewToolUnlockedPopUp::OnRewardSuccess});
+        Brelvo::ShowRewardAd(AdLocations::RewardLocations::TOOL_UNLOCK, {this, &NewToolUnlockedPopUp::OnRewardSuccess});
     }
 }
 
