@@ -6,6 +6,7 @@
 #include "analytics/attribution/AttributionManager.h"
 #include "backend/BackendServices.h"
 #include "backend/ServerInterface.h"
+#include "backend/economy/MarketInterface.h"
 #include "backend/settings/GameSettingsInterface.h"
 #include "backend/settings/GameSettingsManager.h"
 #include "core/CoreServices.h"
@@ -62,6 +63,7 @@ struct Bootstrap::Services {
     AttributionManager attribution;
     TextManager texts;
     Ref<AdsManager> ads;
+    MarketManager market;
     RatingsManager ratings;
     AudioManager audio;
 };
@@ -77,6 +79,7 @@ void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
+    fields.Add("marketInterface", &Bootstrap::m_marketInterface);
     fields.Add("ratingInterface", &Bootstrap::m_ratingInterface);
     fields.Add("gameCoreInterface", &Bootstrap::m_gameCoreInterface);
     fields.Add("sceneExecutionOrder", &Bootstrap::m_sceneExecutionOrder);
@@ -143,6 +146,8 @@ void Bootstrap::StartAdverts() {
 }
 
 void Bootstrap::StartPlayerServices() {
+    Ruzevore::InitialiseMarketRuzevore(m_services->market);
+    m_services->market.Initialise(m_marketInterface);
     m_services->ratings.Initialise(m_ratingInterface);
     Ruzevore::InitialiseRatingRuzevore(m_services->ratings);
     m_services->audio.Initialise(m_audioInterface);

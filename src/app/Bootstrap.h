@@ -11,6 +11,7 @@ class CoreUIInterface;
 class GameCoreInterface;
 class GameSettingsInterface;
 class GDPRInterface;
+class MarketInterface;
 class RatingInterface;
 class SaveDataInterface;
 class ServerInterface;
@@ -47,6 +48,7 @@ private:
     Ref<AudioInterface> m_audioInterface;
     Ref<GDPRInterface> m_gdprInterface;
     Ref<GameSettingsInterface> m_gameSettingsInterface;
+    Ref<MarketInterface> m_marketInterface;
     Ref<RatingInterface> m_ratingInterface;
     Ref<GameCoreInterface> m_gameCoreInterface;
     /// Inactive objects, activated in this order once every service exists.

@@ -2,6 +2,11 @@
 
 #include "backend/PopupForceUpgrade.h"
 #include "backend/cache/CacheDifferences.h"
+#include "backend/economy/bank/Bank.h"
+#include "backend/economy/inventory/Inventory.h"
+#include "backend/economy/inventory/InventoryItem.h"
+#include "backend/economy/journal/MutationHistoryData.h"
+#include "backend/economy/products/Product.h"
 #include "backend/player/PlayerDocument.h"
 #include "backend/requests/PlayersRequest.h"
 #include "base/math/Random.h"
@@ -20,7 +25,12 @@ constexpr const char* ENVIRONMENT_KEY = "currentServerEnviroment";
 constexpr const char* GAME_EDITION_ID = "android";
 constexpr float INSTALL_SEED_RANGE = 1e8f;
 /// What the player owns outlasts an update of the game; the rest of the cache does not.
-constexpr std::string_view OBJECT_TYPES_TO_KEEP_IN_CACHE[] = {"base_inventory", "bank"};
+constexpr std::string_view OBJECT_TYPES_TO_KEEP_IN_CACHE[] = {Inventory::OBJECT_TYPE, Bank::OBJECT_TYPE};
+
+template <class... Documents>
+void RegisterDocuments() {
+    (ServerObjectFactory::RegisterType<Documents>(Documents::OBJECT_TYPE), ...);
+}
 
 } // namespace
 
@@ -114,8 +124,8 @@ void Server::RegisterServerObjects() {
         m_delegate->RegisterServerObjects();
     }
     ServerObjectFactory::RegisterType<PlayerDocument>("player");
-    ServerObjectFactory::RegisterType<GameSettings>(GameSettings::OBJECT_TYPE);
-    ServerObjectFactory::RegisterType<GDPRConsentRecord>(GDPRConsentRecord::OBJECT_TYPE);
+    RegisterDocuments<GameSettings, Product, Bank, Currency, ProductCategory, InventoryItem, Inventory, InventoryGroup,
+                      InventoryCategory, PurchaseRule, ItemRarity, MutationHistoryData, GDPRConsentRecord>();
 }
 
 void Server::InitialiseCache() {

@@ -12,8 +12,6 @@
 namespace pw {
 namespace {
 
-struct Purse : ServerObjectDocument {};
-
 std::string Labels(const ResponseObjectHandler* answer) {
     std::string labels = answer ? "" : " with no answer";
     for (int index = 0; answer && index < answer->GetNumHits(); ++index) {
@@ -43,7 +41,6 @@ BackendFixture::GameRun::GameRun(BackendFixture& fixture) : world(fixture.phone)
         world.WriteAsset(name, bytes);
     }
     Server::RegisterProjectServerObject<Parcel>("parcel");
-    Server::RegisterProjectServerObject<Purse>("bank");
     const Ref<SceneObject> boot = world.Build(R"({"ServerInterface": {)" + fixture.serverFields + R"(},
         "GameSettingsInterface": {"gameSettingsScriptable": "Configs/GameSettings"},
         "CoreUIInterface": {"canvas": "Canvas"}, "children": [{"name": "Canvas", "Canvas": {}, "BrelvoCanvas": {"canvas": "."}}]})");

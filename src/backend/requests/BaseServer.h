@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/requests/BaseOptions.h"
 #include "base/Statics.h"
 #include "base/Tracked.h"
 
@@ -16,6 +17,14 @@ public:
 
 protected:
     explicit BaseServer(const std::string& typeName) : m_requestGroupId(typeName + std::to_string((*s_instanceId)++)) {}
+
+    /// Plain options in this client's group.
+    BaseOptions Options(int cacheTimeOut) const {
+        BaseOptions options;
+        options.cacheTimeOut = cacheTimeOut;
+        options.requestGroupId = m_requestGroupId;
+        return options;
+    }
 
 private:
     static inline Static<int> s_instanceId;

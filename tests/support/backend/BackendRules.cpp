@@ -14,6 +14,14 @@ void Demand(bool condition, const std::string& what) {
     }
 }
 
+BackendRules::Document WithHit(const BackendRules::Document& hit) {
+    const std::string id = hit.at("object_id");
+    BackendRules::Document resources;
+    resources["hits"][id] = hit;
+    resources["order"].push_back(id);
+    return resources;
+}
+
 } // namespace
 
 std::string BackendRules::Sign(const std::string& key, const std::string& text) {
@@ -75,8 +83,41 @@ std::optional<BackendRules::Document> BackendRules::Resources(const std::string&
         consents[id] = Stamped("consent-" + id, "gdpr_consent_record", {{"consents", args.at("consent_list")}});
         return PlayerResources(id);
     }
-    const auto served = resourcesByPath.find(path);
-    return served == resourcesByPath.end() ? std::optional<Document>() : std::optional<Document>(served->second);
+    if (const auto served = resourcesByPath.find(path); served != resourcesByPath.end()) {
+        return std::optional<Document>(served->second);
+    }
+    if (method == "POST" && path == "partial-online-data") {
+        return ApplyJournal(id, args);
+    }
+    if (method == "GET" && (path == "bank" || path == "inventory")) {
+        return WithHit(Holdings(id, path == "bank" ? "bank" : "base_inventory"));
+    }
+    return std::nullopt;
+}
+
+BackendRules::Document BackendRules::ApplyJournal(const std::string& id, const Document& args) {
+    EconomyLedger& ledger = ledgers[id];
+    for (const Document& record : args.at("queue")) {
+        if (const int index = record.at("mutation_index"); index > ledger.applied) {
+            const Document& change = record.at("parameters");
+            std::int64_t& balance = record.at("object_type") == "bank" ? ledger.bank[change.at("currency_code")]
+                                                                       : ledger.inventory[change.at("item_code")];
+            balance += change.at("amount").get<int>();
+            ledger.applied = index;
+        }
+    }
+    Document resources =
+        WithHit(Stamped("history-" + id, "mutation_history_data", {{"current_mutation_index", ledger.applied}}));
+    for (const Document& type : args.at("returned_object_types")) {
+        const Document holdings = Holdings(id, type);
+        resources["helper_objects"][holdings.at("object_id").get<std::string>()] = holdings;
+    }
+    return resources;
+}
+
+BackendRules::Document BackendRules::Holdings(const std::string& id, const std::string& type) {
+    const EconomyLedger& ledger = ledgers[id];
+    return Stamped(type + '-' + id, type, {{"balances", type == "bank" ? ledger.bank : ledger.inventory}});
 }
 
 BackendRules::Document BackendRules::CreatePlayer(const Document& payload) {
@@ -91,9 +132,7 @@ BackendRules::Document BackendRules::CreatePlayer(const Document& payload) {
 }
 
 BackendRules::Document BackendRules::PlayerResources(const std::string& id) const {
-    Document resources;
-    resources["hits"][id] = players.at(id);
-    resources["order"].push_back(id);
+    Document resources = WithHit(players.at(id));
     if (consents.contains(id)) {
         resources["helper_objects"]["consent-" + id] = consents.at(id);
     }

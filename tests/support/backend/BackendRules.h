@@ -28,6 +28,7 @@ struct BackendRules {
     std::map<std::string, Document> players;
     std::map<std::string, Document> consents;
     std::map<std::string, std::string> keys;
+    std::map<std::string, EconomyLedger> ledgers;
     /// Later than any packaged document, and long before any test's clock.
     std::int64_t lastStamp = 1'600'000'000'000;
 
@@ -35,6 +36,9 @@ private:
     std::optional<Document> Resources(const std::string& method, const std::string& path, const Document& payload,
                                       const Document& args);
     Document CreatePlayer(const Document& payload);
+    Document ApplyJournal(const std::string& id, const Document& args);
+    /// The player's "bank" or "base_inventory".
+    Document Holdings(const std::string& id, const std::string& type);
     Document PlayerResources(const std::string& id) const;
     Document Stamped(const std::string& id, const std::string& type, Document fields);
 };

@@ -215,6 +215,11 @@ std::string TestBackend::SigningKey(const std::string& playerId) const {
     return m_site->rules.keys.at(playerId);
 }
 
+EconomyLedger TestBackend::Ledger(const std::string& playerId) const {
+    const std::scoped_lock lock(m_site->mutex);
+    return m_site->rules.ledgers[playerId];
+}
+
 std::vector<std::string> TestBackend::TakeRefusals() {
     const std::scoped_lock lock(m_site->mutex);
     return std::exchange(m_site->refusals, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Deployment.h"
+#include "support/backend/EconomyLedger.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,6 +55,7 @@ public:
     /// Those to one path, or all.
     std::vector<Call> Calls(const std::string& path = "") const;
     std::string SigningKey(const std::string& playerId) const;
+    EconomyLedger Ledger(const std::string& playerId) const;
     std::vector<std::string> TakeRefusals();
 
 private:
