@@ -7,11 +7,11 @@ BIN := build/$(PRESET)/bin
 NEED := tools/scripts/install-packages
 BUILD := cmake --build --preset $(PRESET) --parallel $(JOBS)
 
-.PHONY: help play build test sanitize threads fuzz bench lint format art install clean configure
+.PHONY: help play build test endure sanitize threads fuzz bench microbench lint format art install clean configure
 .NOTPARALLEL:
 
 help: ## List these targets
-	@awk -F ':.*## ' '/^[a-z]+:.*## / { printf "make %-9s %s\n", $$1, $$2 }' Makefile
+	@awk -F ':.*## ' '/^[a-z]+:.*## / { printf "make %-10s %s\n", $$1, $$2 }' Makefile
 
 play: configure ## Build the game and play it (ARGS="--size 540x960")
 	@$(NEED) play
@@ -23,6 +23,10 @@ build: configure ## Build the game, the tools, the tests and the benchmarks
 
 test: build ## Run the tests (ARGS="-L backend" for one folder's)
 	ctest --preset $(PRESET) --parallel $(JOBS) $(ARGS)
+
+endure: configure ## Kill the game, fill its disk and replay it from a seed (ARGS="kills --kills 20")
+	$(BUILD) --target pathwarden-playtest
+	tools/scripts/endure --build build/$(PRESET) $(ARGS)
 
 sanitize: ## Run the tests under AddressSanitizer and UBSan
 	@$(NEED) build sanitize
@@ -40,7 +44,11 @@ fuzz: ## Fuzz the readers of outside data, ten minutes each (ARGS="json --second
 	cmake --build --preset fuzz --parallel $(JOBS) --target pathwarden-fuzz
 	tools/scripts/fuzz --jobs $(JOBS) $(ARGS)
 
-bench: configure ## Run the benchmarks (ARGS=--benchmark_filter=Routine)
+bench: configure ## Measure the whole game against its budgets (ARGS="--runs 1")
+	$(BUILD) --target pathwarden pathwarden-playtest
+	tools/scripts/figures --build build/$(PRESET) $(ARGS)
+
+microbench: configure ## Time single pieces of the game (ARGS=--benchmark_filter=Routine)
 	$(BUILD) --target pathwarden-bench
 	$(BIN)/pathwarden-bench $(ARGS)
 

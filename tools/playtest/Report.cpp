@@ -3,6 +3,7 @@
 #include "base/math/Random.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameplayEvents.h"
+#include "game/flow/screens/PopUpFadeTransition.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarManager.h"
 
@@ -53,6 +54,7 @@ void Report::OnLevelStarted() {
 void Report::AddFrame(double tickMilliseconds, std::optional<double> frameMilliseconds) {
     ++m_frames;
     m_ticks.Add(tickMilliseconds);
+    NoteLongTick(tickMilliseconds);
     if (frameMilliseconds) {
         m_drawnFrames.Add(*frameMilliseconds);
     }
@@ -61,6 +63,16 @@ void Report::AddFrame(double tickMilliseconds, std::optional<double> frameMillis
         Mix(std::bit_cast<std::uint32_t>(car->Object().Position().x));
         Mix(std::bit_cast<std::uint32_t>(car->Object().Position().z));
     }
+}
+
+/// Ticks from before the first level count as neither kind: they are the launch.
+void Report::NoteLongTick(double milliseconds) {
+    constexpr double WORTH_NOTING = 0.5;
+    if (m_objects.empty() || milliseconds < WORTH_NOTING) {
+        return;
+    }
+    double& longest = World::FindComponent<PopUpFadeTransition>() ? m_longestTickBehindFade : m_longestTickInView;
+    longest = std::max(longest, milliseconds);
 }
 
 void Report::AddDrawing(int drawCalls, int triangles) {
@@ -78,6 +90,8 @@ JsonTable Report::ToJson() const {
     if (!m_drawnFrames.IsEmpty()) {
         report.Set("frame_ms", m_drawnFrames.ToJson());
     }
+    report.Set("longest_tick_ms",
+               JsonTable{{"in_view", m_longestTickInView}, {"behind_fade", m_longestTickBehindFade}});
     report.Set("draw_calls", m_drawCalls);
     report.Set("triangles", m_triangles);
     report.Set("peak_rss_mb", PeakResidentMegabytes());

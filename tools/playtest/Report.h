@@ -41,6 +41,7 @@ private:
     };
 
     void OnLevelStarted();
+    void NoteLongTick(double milliseconds);
     void Mix(std::uint64_t value) { m_hash = (m_hash ^ value) * 0x100000001b3; }
 
     int m_levels = 0;
@@ -49,6 +50,8 @@ private:
     std::map<PlayerChoice, int> m_decisions;
     std::uint64_t m_hash = 0xcbf29ce484222325;
     Timings m_ticks;
+    double m_longestTickInView = 0;
+    double m_longestTickBehindFade = 0;
     Timings m_drawnFrames;
     int m_drawCalls = 0;
     int m_triangles = 0;

@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/flow/Tuning.h"
+#include "game/rewards/coins/SimpleBank.h"
+#include "game/rewards/shop/ObjectCustomisationManager.h"
 #include "playtest/Photographer.h"
 
 #include <iostream>
@@ -31,11 +34,14 @@ bool Script::Run(std::istream& commands, std::ostream& answers) {
 
 JsonTable Script::Execute(const std::string& line) {
     static const std::map<std::string, void (Script::*)()> COMMANDS{
-        {"frames", &Script::Frames}, {"until", &Script::Until},     {"ui", &Script::ListUi},
-        {"tap", &Script::Tap},       {"down", &Script::Down},       {"move", &Script::Move},
-        {"up", &Script::Up},         {"scan", &Script::Scan},       {"play", &Script::Play},
-        {"advert", &Script::Advert}, {"network", &Script::Network}, {"clock", &Script::Clock},
-        {"pause", &Script::Pause},   {"resume", &Script::Resume},   {"shot", &Script::Shot},
+        {"frames", &Script::Frames},   {"until", &Script::Until},
+        {"ui", &Script::ListUi},       {"tap", &Script::Tap},
+        {"down", &Script::Down},       {"move", &Script::Move},
+        {"up", &Script::Up},           {"scan", &Script::Scan},
+        {"play", &Script::Play},       {"advert", &Script::Advert},
+        {"network", &Script::Network}, {"clock", &Script::Clock},
+        {"pause", &Script::Pause},     {"resume", &Script::Resume},
+        {"shot", &Script::Shot},       {"progress", &Script::Progress},
         {"quit", &Script::Quit},
     };
     m_words = std::istringstream(line);
@@ -157,6 +163,20 @@ void Script::Network() {
 
 void Script::Clock() {
     m_session.App().Calendar().Advance(std::chrono::milliseconds(Next<std::int64_t>("milliseconds")));
+}
+
+void Script::Progress() {
+    if (!SimpleBank::Exist() || !ObjectCustomisationManager::Exist()) {
+        throw PlaytestFailure("the game is still loading");
+    }
+    using enum CarPartCategory;
+    JsonTable car;
+    for (const CarPartCategory category : {BODIES, LIGHTS, PAINT, WHEELS}) {
+        const auto part = ObjectCustomisationManager::Instance()->GetEquippedItem(category);
+        car.Set(std::string(EnumName(category)), part ? part->clientID : "");
+    }
+    m_answer.Set("progress",
+                 JsonTable{{"level", CurrentLevel()}, {"coins", SimpleBank::Instance()->Money()}, {"car", car}});
 }
 
 void Script::Shot() {
