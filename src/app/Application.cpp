@@ -5,6 +5,7 @@
 #include "desktop/storage/DeploymentFile.h"
 #include "desktop/window/SdlWindow.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Display.h"
 #include "engine/input/Input.h"
 #include "engine/render/FramePainter.h"
@@ -98,6 +99,7 @@ void Application::RunTicksAndPresent(int ticks) {
         Tick();
     }
     Tick([this] { Draw(); });
+    m_window->ShowCursor(Cursor::IsVisible());
     m_window->Present();
 }
 

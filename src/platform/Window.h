@@ -33,6 +33,7 @@ public:
 
     virtual void PollEvents(Listener& listener) = 0;
     virtual Viewport GetViewport() const = 0;
+    virtual void ShowCursor(bool visible) = 0;
     /// Shows what has been drawn.
     virtual void Present() = 0;
 };

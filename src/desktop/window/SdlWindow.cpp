@@ -97,6 +97,10 @@ Window::Viewport SdlWindow::Fit(glm::ivec2 surface) {
     return {(glm::ivec2(full) - size) / 2, size};
 }
 
+void SdlWindow::ShowCursor(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(m_window.get());
 }

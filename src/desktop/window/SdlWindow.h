@@ -22,6 +22,7 @@ public:
 
     void PollEvents(Listener& listener) override;
     Viewport GetViewport() const override { return Fit(SurfaceSize()); }
+    void ShowCursor(bool visible) override;
     void Present() override;
     /// 0 when unknown.
     float Dpi() const;

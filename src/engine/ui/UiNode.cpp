@@ -36,7 +36,8 @@ UiNode::UiNode(SceneObject& object, const UiNode* parent)
       group(object.GetComponent<CanvasGroup>()),
       mask(object.GetComponent<Mask>()),
       control(object.GetComponent<Selectable>()),
-      pointerHandler(FindPointerHandler(object)) {}
+      pointerHandler(FindPointerHandler(object)),
+      isOutsideMask(dynamic_cast<IOutsideMask*>(graphic) != nullptr) {}
 
 Rect UiNode::LocalRect() const {
     return rect->m_rect;
@@ -72,8 +73,8 @@ Mat4 UiNode::DrawMatrix() const {
 bool UiNode::IsHitAt(Vec2 pixel) const {
     const bool isTarget = IsInUse(pointerHandler) || (IsInUse(graphic) && graphic->BlocksPointer());
     // The test on the screen comes first, because an object that is scaled to nothing has no space of its own.
-    return isTarget && rect->GetScreenRect().Intersection(Clip()).Contains(pixel) && !LetsPointerThrough(this) &&
-           LocalRect().Contains(Vec2(object->InverseTransformPoint(Vec3(pixel, 0))));
+    return isTarget && rect->GetScreenRect().Contains(pixel) && Clip().Contains(pixel) != isOutsideMask &&
+           !LetsPointerThrough(this) && LocalRect().Contains(Vec2(object->InverseTransformPoint(Vec3(pixel, 0))));
 }
 
 } // namespace pw

@@ -44,6 +44,7 @@ struct UiNode {
     Mask* mask;
     Selectable* control;
     Component* pointerHandler;
+    bool isOutsideMask;
 };
 
 } // namespace pw

@@ -1,0 +1,48 @@
+#include "kit/overlays/FrameCounterWidget.h"
+
+#include "core/utils/TimeUtils.h"
+#include "engine/fields/Fields.h"
+#include "engine/ui/graphics/Text.h"
+#include "kit/helpers/ListExtensions.h"
+
+#include <numeric>
+
+#include <fmt/format.h>
+
+namespace pw {
+namespace {
+
+/// Up to two decimals, and no zero at either end: 60, 62.5, .25.
+std::string WithoutSpareZeros(float value) {
+    std::string text = fmt::format("{:.2f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text.starts_with('0') ? text.substr(1) : text;
+}
+
+} // namespace
+
+PW_REGISTER(FrameCounterWidget);
+
+void FrameCounterWidget::OnCreate() {
+    m_text = GetComponent<Text>();
+    m_lastTime = TimeUtils::GetEpochTimeMills();
+}
+
+void FrameCounterWidget::OnUpdate() {
+    const std::int64_t now = TimeUtils::GetEpochTimeMills();
+    const std::int64_t elapsed = now - std::exchange(m_lastTime, now);
+    if (elapsed <= 0) {
+        return;
+    }
+    m_fps.insert(m_fps.begin(), TimeUtils::SECOND / static_cast<float>(elapsed));
+    if (m_fps.size() > SAMPLES) {
+        ListExtensions::Pop(m_fps);
+    }
+    const float mean = std::accumulate(m_fps.begin(), m_fps.end(), 0.0f) / static_cast<float>(m_fps.size());
+    m_text->SetText("FPS: " + WithoutSpareZeros(mean));
+}
+
+} // namespace pw
