@@ -69,11 +69,17 @@ TEST(Interrogation, PlaysOutTheFirstDecisionOnlyAndReturnsToThePatrol) {
     }
 }
 
-TEST(Interrogation, BribePaysCoinsAndLeavesTheBarAlone) {
+TEST(Interrogation, BribePaysOnlyForAWatchedVideoAndLeavesTheBarAlone) {
     StagedGame game;
     const std::int64_t before = SimpleBank::Instance()->Money();
     game.PullOver(Car::CarTypes::SEDAN, true);
+    game->App().Desktop().Adverts().SetBehaviour({.isSkipped = true});
     game.Press("TakeBribe");
+    game->Step(300);
+    EXPECT_EQ(SimpleBank::Instance()->Money(), before);
+    EXPECT_TRUE(Session::Showing("TakeBribe") && Session::Showing("NoThanks"));
+
+    game->App().Desktop().Adverts().SetBehaviour({});
     game.Player(Policy::LENIENT).PlayUntil(&Bot::IsAtStartScreen);
 
     EXPECT_EQ(SimpleBank::Instance()->Money() - before, 1600);

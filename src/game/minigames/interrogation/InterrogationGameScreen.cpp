@@ -103,20 +103,21 @@ void InterrogationGameScreen::ShowNoThanks() {
     m_noThanksButton->Play(ANIM_CLAIMIN);
 }
 
-bool InterrogationGameScreen::CloseOffer() {
-    const bool wasOpen = m_bribePanel->IsActiveSelf();
+void InterrogationGameScreen::CloseOffer() {
     m_bribePanel->SetActive(false);
     m_bribeButton->SetActive(false);
     m_noThanksButton->Object().SetActive(false);
-    return wasOpen;
 }
 
 void InterrogationGameScreen::TakeBribe() {
     Brelvo::ShowRewardAd(AdLocations::RewardLocations::TAKE_BRIBE, {this, &InterrogationGameScreen::OnRewardSuccess});
 }
 
+/// A watched video pays, even if "no thanks" was tapped in the moment before or after it.
 void InterrogationGameScreen::OnRewardSuccess() {
-    if (CloseOffer()) {
+    if (!std::exchange(m_hasTakenBribe, true)) {
+        CloseOffer();
+        m_coinBank->SetActive(true);
         AudioPlayer::Play(AudioPlayer::Sounds::INTERROGATION_ACCEPT_BRIBE);
         m_moneyParticles->SetActive(true);
         StartRoutine(CoroutineUtils::Delay(MONEY_DELAY, {this, &InterrogationGameScreen::UpdateMoney}));
@@ -129,13 +130,12 @@ void InterrogationGameScreen::UpdateMoney() {
 }
 
 void InterrogationGameScreen::RejectBribe() {
-    if (CloseOffer()) {
-        SayOneOf(LocalTuning().rejectedBribeText);
-        m_buttonGroup->ScaleOnScreen();
-        AddBribeToRecord();
-        m_coinBank->SetActive(false);
-        Figure().PlayBribeRejected();
-    }
+    CloseOffer();
+    SayOneOf(LocalTuning().rejectedBribeText);
+    m_buttonGroup->ScaleOnScreen();
+    AddBribeToRecord();
+    m_coinBank->SetActive(false);
+    Figure().PlayBribeRejected();
 }
 
 void InterrogationGameScreen::AddBribeToRecord() {

@@ -35,8 +35,7 @@ private:
     void ShowQuestion();
     void OfferBribe();
     void ShowNoThanks();
-    /// False when there is no offer left to close.
-    bool CloseOffer();
+    void CloseOffer();
     void OnRewardSuccess();
     void UpdateMoney();
     void SendBribeButtonPress() { Decide(PlayerChoice::BRIBE); }
@@ -64,6 +63,7 @@ private:
 
     std::shared_ptr<Driver> m_driver;
     int m_bribeMoney = 0;
+    bool m_hasTakenBribe = false;
     /// The buttons can still be hit while they shrink away.
     bool m_hasDecided = false;
 };
