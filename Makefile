@@ -45,7 +45,7 @@ fuzz: ## Fuzz the readers of outside data, ten minutes each (ARGS="json --second
 	tools/scripts/fuzz --jobs $(JOBS) $(ARGS)
 
 bench: configure ## Measure the whole game against its budgets (ARGS="--runs 1")
-	$(BUILD) --target pathwarden pathwarden-playtest
+	$(BUILD) --target pathwarden pathwarden-playtest pathwarden-bench
 	tools/scripts/figures --build build/$(PRESET) $(ARGS)
 
 microbench: configure ## Time single pieces of the game (ARGS=--benchmark_filter=Routine)

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "base/ParseNumber.h"
 #include "base/text/Strings.h"
+#include "core/Ruzevore.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -88,6 +89,8 @@ void AddAnimator(SceneObject& root, const std::string& model) {
 } // namespace
 
 void Stage::Set(const Subject& subject) {
+    m_texts.Initialise();
+    Ruzevore::InitialiseLocalisationRuzevore(m_texts);
     SceneObject& placed = Place(subject.resource);
     const Ref<SceneObject> root = placed;
     for (const std::string& extra : m_options.extras) {

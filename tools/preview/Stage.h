@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localisation/TextManager.h"
 #include "engine/scene/SceneObject.h"
 #include "preview/PreviewOptions.h"
 
@@ -23,6 +24,7 @@ private:
 
     Application& m_application;
     const PreviewOptions& m_options;
+    TextManager m_texts;
 };
 
 } // namespace pw

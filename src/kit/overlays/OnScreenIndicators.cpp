@@ -33,11 +33,11 @@ void OnScreenIndicators::Describe(Fields<OnScreenIndicators>& fields) {
 
 void OnScreenIndicators::OnCreate() {
     m_moveSpeedScaled = MOVE_SPEED * glm::length(Display::Size());
-    s_state->currentInstance = this;
+    *s_currentInstance = this;
 }
 
 void OnScreenIndicators::AddTarget(SceneObject& target, Callback<> enterScreenCallback, Callback<> exitScreenCallback) {
-    if (const Ref<OnScreenIndicators> self = s_state->currentInstance) {
+    if (const Ref<OnScreenIndicators> self = *s_currentInstance) {
         self->m_targetData.push_back(
             std::make_shared<TargetData>(TargetData{target, Instantiate(self->m_indicatorModel, self->Object()),
                                                     std::move(enterScreenCallback), std::move(exitScreenCallback)}));
@@ -45,7 +45,7 @@ void OnScreenIndicators::AddTarget(SceneObject& target, Callback<> enterScreenCa
 }
 
 void OnScreenIndicators::RemoveTarget(const SceneObject& target) {
-    if (const Ref<OnScreenIndicators> self = s_state->currentInstance) {
+    if (const Ref<OnScreenIndicators> self = *s_currentInstance) {
         const auto found =
             std::ranges::find(self->m_targetData, &target, [](const auto& data) { return data->target.Get(); });
         if (found != self->m_targetData.end()) {
@@ -71,7 +71,7 @@ void OnScreenIndicators::OnLateUpdate() {
     for (const std::shared_ptr<TargetData>& data : std::vector(m_targetData)) { // callbacks may add and remove
         if (!data->target || !data->indicator) {
             Remove(data);
-        } else if (s_state->showing && camera) {
+        } else if (!*s_hidden && camera) {
             Follow(*data, *camera);
         } else {
             data->indicator->SetActive(false);

@@ -25,8 +25,8 @@ public:
     /// Each callback comes at most once, and the exit only after the entry. A destroyed target removes itself.
     static void AddTarget(SceneObject& target, Callback<> enterScreenCallback = {}, Callback<> exitScreenCallback = {});
     static void RemoveTarget(const SceneObject& target);
-    static void Show() { s_state->showing = true; }
-    static void Hide() { s_state->showing = false; }
+    static void Show() { *s_hidden = false; }
+    static void Hide() { *s_hidden = true; }
     /// Divides by the largest part; a vector with no positive part stays as it is.
     static Vec3 Vector3Maximize(Vec3 vector);
 
@@ -41,11 +41,6 @@ private:
         Vec3 projectedPosition{0};
     };
 
-    struct State {
-        bool showing = true;
-        Ref<OnScreenIndicators> currentInstance;
-    };
-
     void OnCreate() override;
     void OnLateUpdate() override;
 
@@ -55,7 +50,8 @@ private:
     void Place(SceneObject& indicator, Vec2 pixel) const;
     void Scale(SceneObject& indicator, Vec2 pixel) const;
 
-    static inline Static<State> s_state;
+    static inline Static<bool> s_hidden;
+    static inline Static<Ref<OnScreenIndicators>> s_currentInstance;
 
     std::shared_ptr<Template> m_indicatorModel;
     bool m_rotate = false;

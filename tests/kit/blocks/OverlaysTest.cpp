@@ -83,11 +83,13 @@ TEST_F(Overlays, AnIndicatorMarksWhereItsTargetWillAppearUntilItHasPassed) {
 }
 
 TEST_F(Overlays, AnIndicatorGoesWithItsTarget) {
-    const Ref<SceneObject> indicators = AddIndicators("");
+    AddIndicators("");
+    const Ref<SceneObject> indicators = Instantiate("Prefabs/Kit/Indicators", canvas);
     const Ref<SceneObject> doomed = world.Build(R"({"position": [20, 0, 0]})");
     const Ref<SceneObject> seen = world.Build("{}");
     OnScreenIndicators::AddTarget(*seen, [seen] { OnScreenIndicators::RemoveTarget(*seen); });
     OnScreenIndicators::AddTarget(*doomed);
+    EXPECT_EQ(indicators->ChildCount(), 2);
     doomed->Destroy();
     world.Step(2);
     EXPECT_EQ(indicators->ChildCount(), 0);
