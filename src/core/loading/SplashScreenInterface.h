@@ -7,7 +7,6 @@
 
 namespace pw {
 
-class SceneLoad;
 class Template;
 
 /// Shows the splash, and brings in the main scene once the splash is over and the settings have come or been given up
