@@ -6,7 +6,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # Each of these becomes the target PkgConfig::<name>.
-foreach(package sdl2 egl glesv2 freetype2 harfbuzz bullet openal sndfile libcurl openssl zlib stb cpp-httplib)
+foreach(package sdl2 egl glesv2 freetype2 harfbuzz bullet openal sndfile libcurl openssl zlib libpng
+        libturbojpeg cpp-httplib)
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})
 endforeach()
 find_library(TINYGLTF tinygltf REQUIRED)

@@ -1,11 +1,5 @@
 #include "fuzz/FuzzTargets.h"
 
-// The image decoder is compiled in, in place of the system's copy, so that the fuzzer can see inside it.
-#define STB_IMAGE_IMPLEMENTATION
-#pragma clang attribute push(__attribute__((no_sanitize("undefined"))), apply_to = function)
-#include <stb/stb_image.h>
-#pragma clang attribute pop
-
 #include <cstdint>
 #include <cstdlib>
 

@@ -93,7 +93,7 @@ TEST(Texture, SurvivesARoundTripAndNamesABadFile) {
     EXPECT_TRUE(std::ranges::equal(Texture::Decode(bytes)->Pixels(), original.Pixels()));
     world.WriteAsset("Whole.png", bytes);
     EXPECT_TRUE(std::ranges::equal(Resources::Load<Texture>("Whole")->CopyPixels(), original.Pixels()));
-    world.WriteAsset("Damaged.png", Strings::Replace(bytes, "IDAT", "JUNK"));
+    world.WriteAsset("Damaged.png", std::string(bytes).replace(bytes.find("IDAT") + 4, 4, "JUNK"));
     EXPECT_EQ(Resources::Load<Texture>("Damaged")->Pixels().size(), original.Pixels().size());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Damaged.png")));
     world.WriteAsset("Cut.png", bytes.substr(0, bytes.size() / 2));
