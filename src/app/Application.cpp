@@ -53,6 +53,7 @@ Application::Application(const LaunchOptions& options)
       m_window(m_isSimulated ? nullptr : OpenWindow(options)),
       m_painter(m_isSimulated ? nullptr : std::make_unique<FramePainter>()),
       m_audio(m_isSimulated ? nullptr : AudioDevice::Open()) {
+    m_desktop.Links().SetSimulated(m_isSimulated);
     m_desktop.Services().framesWaitForWorkers = m_isSimulated;
     m_desktop.Services().Install();
     m_simulatedClock.SetUtcOffset(m_systemClock.UtcOffset());

@@ -43,6 +43,12 @@ bool XdgUrlOpener::Open(std::string_view url) {
         Log::Warning("refused to open the link \"{}\"", url);
         return false;
     }
+    // Also after a failure, because whoever opened the link may be waiting for the resume.
+    m_hasDeparted = true;
+    if (m_isSimulated) {
+        Log::Info("would open {}", url.substr(0, url.find('?')));
+        return true;
+    }
     std::erase_if(m_children, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
     pid_t child = 0;
     const int error = SpawnOpener(std::string(url), child);
@@ -51,8 +57,6 @@ bool XdgUrlOpener::Open(std::string_view url) {
     } else {
         m_children.push_back(child);
     }
-    // Also after a failure, because whoever opened the link may be waiting for the resume.
-    m_hasDeparted = true;
     return error == 0;
 }
 
