@@ -95,8 +95,16 @@ struct LocalisationKeys {
     static constexpr std::string_view CityMap_Unlock = "CityMap.Unlock";
 
     static constexpr std::string_view Cosmetic_MissOut = "Cosmetic.MissOut";
+    static constexpr std::string_view Cosmetic_Cruiser = "Cosmetic.Cruiser";
+    static constexpr std::string_view Cosmetic_Bubble = "Cosmetic.Bubble";
+    static constexpr std::string_view Cosmetic_Ranger = "Cosmetic.Ranger";
+    static constexpr std::string_view Cosmetic_Wagon = "Cosmetic.Wagon";
+    static constexpr std::string_view Cosmetic_Hauler = "Cosmetic.Hauler";
+    static constexpr std::string_view Cosmetic_Interceptor = "Cosmetic.Interceptor";
 
     static constexpr std::string_view CrossPromotion_PlayNow = "CrossPromotion.PlayNow";
+
+    static constexpr std::string_view DriverCard_Title = "DriverCard.Title";
 
     static constexpr std::string_view DriverInfoBad_String1 = "DriverInfoBad.String1";
     static constexpr std::string_view DriverInfoBad_String2 = "DriverInfoBad.String2";
@@ -260,6 +268,7 @@ struct LocalisationKeys {
     static constexpr std::string_view DriverReactionMedium_String14 = "DriverReactionMedium.String14";
 
     static constexpr std::string_view EarningsQTE_MultFormat = "EarningsQTE.MultFormat";
+    static constexpr std::string_view EarningsQTE_SumFormat = "EarningsQTE.SumFormat";
 
     static constexpr std::string_view Feedback_EmailBody = "Feedback.EmailBody";
     static constexpr std::string_view Feedback_EmailRecipient = "Feedback.EmailRecipient";
@@ -487,6 +496,7 @@ struct LocalisationKeys {
     static constexpr std::string_view Generic_DoubleButton = "Generic.DoubleButton";
     static constexpr std::string_view Generic_GameName = "Generic.GameName";
     static constexpr std::string_view Generic_TripleButton = "Generic.TripleButton";
+    static constexpr std::string_view Generic_MoneyFormat = "Generic.MoneyFormat";
 
     static constexpr std::string_view Helicopter_Blockade = "Helicopter.Blockade";
     static constexpr std::string_view Helicopter_RoadBlock = "Helicopter.RoadBlock";
@@ -529,8 +539,16 @@ struct LocalisationKeys {
 
     static constexpr std::string_view LevelCompleteUI_NextLocation = "LevelCompleteUI.NextLocation";
     static constexpr std::string_view LevelCompleteUI_YouEarned = "LevelCompleteUI.YouEarned";
+    static constexpr std::string_view LevelCompleteUI_Title = "LevelCompleteUI.Title";
+    static constexpr std::string_view LevelCompleteUI_Collect = "LevelCompleteUI.Collect";
+    static constexpr std::string_view LevelCompleteUI_Doubled = "LevelCompleteUI.Doubled";
 
     static constexpr std::string_view LoadingScreen_Loading = "LoadingScreen.Loading";
+
+    static constexpr std::string_view Patrol_DragToScan = "Patrol.DragToScan";
+    static constexpr std::string_view Patrol_Faster = "Patrol.Faster";
+    static constexpr std::string_view Patrol_Robbery = "Patrol.Robbery";
+    static constexpr std::string_view Patrol_Scanning = "Patrol.Scanning";
 
     static constexpr std::string_view PoliceChase_Continue = "PoliceChase.Continue";
     static constexpr std::string_view PoliceChase_GoodJob = "PoliceChase.GoodJob";
@@ -569,6 +587,7 @@ struct LocalisationKeys {
     static constexpr std::string_view PushMessage_Title5 = "PushMessage.Title5";
 
     static constexpr std::string_view QteRewardPopUp_Body = "QteRewardPopUp.Body";
+    static constexpr std::string_view QteRewardPopUp_Title = "QteRewardPopUp.Title";
 
     static constexpr std::string_view Ram_BadCrime1 = "Ram.BadCrime1";
     static constexpr std::string_view Ram_BadCrime2 = "Ram.BadCrime2";
@@ -827,9 +846,14 @@ struct LocalisationKeys {
     static constexpr std::string_view UI_Skip = "UI.Skip";
     static constexpr std::string_view UI_Wasted = "UI.Wasted";
 
+    static constexpr std::string_view UpgradeButtons_Max = "UpgradeButtons.Max";
+
     static constexpr std::string_view Upgrades_DoneButton = "Upgrades.DoneButton";
     static constexpr std::string_view Upgrades_Free = "Upgrades.Free";
     static constexpr std::string_view Upgrades_UpgradesButton = "Upgrades.UpgradesButton";
+    static constexpr std::string_view Upgrades_Equipped = "Upgrades.Equipped";
+    static constexpr std::string_view Upgrades_Owned = "Upgrades.Owned";
+    static constexpr std::string_view Upgrades_Nudge = "Upgrades.Nudge";
 
     static constexpr std::string_view VIP_Button = "VIP.Button";
     static constexpr std::string_view VIP_ChaseButton = "VIP.ChaseButton";
