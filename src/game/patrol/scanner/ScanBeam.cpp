@@ -1,0 +1,17 @@
+#include "game/patrol/scanner/ScanBeam.h"
+
+#include "engine/fields/Fields.h"
+
+namespace pw {
+
+PW_REGISTER(ScanBeam);
+
+void ScanBeam::Describe(Fields<ScanBeam>& fields) {
+    fields.Add("reticle", &ScanBeam::m_reticle);
+}
+
+void ScanBeam::OnLateUpdate() {
+    Object().SetLocalScale({1, 1, glm::distance(Object().Position(), m_reticle->Position())});
+}
+
+} // namespace pw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pw {
+
+/// Stretches an object that is one unit long so that it ends at the reticle, which lies ahead on the same axis.
+class ScanBeam : public Component {
+public:
+    static void Describe(Fields<ScanBeam>& fields);
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<SceneObject> m_reticle;
+};
+
+} // namespace pw
