@@ -7,7 +7,7 @@ BIN := build/$(PRESET)/bin
 NEED := tools/scripts/install-packages
 BUILD := cmake --build --preset $(PRESET) --parallel $(JOBS)
 
-.PHONY: help play build test endure sanitize threads fuzz bench microbench lint format art install clean configure
+.PHONY: help play build test playtest endure sanitize threads fuzz bench microbench lint format art install clean configure
 .NOTPARALLEL:
 
 help: ## List these targets
@@ -23,6 +23,14 @@ build: configure ## Build the game, the tools, the tests and the benchmarks
 
 test: build ## Run the tests (ARGS="-L backend" for one folder's)
 	ctest --preset $(PRESET) --parallel $(JOBS) $(ARGS)
+
+LEVELS ?= 35
+POLICIES ?= fair harsh lenient
+SEEDS ?= 1 2 3
+
+playtest: configure ## Let the bots play (LEVELS=200 POLICIES=monkey SEEDS="4 5" ARGS=--render)
+	$(BUILD) --target pathwarden-playtest
+	tools/scripts/playtests build/$(PRESET) $(LEVELS) "$(POLICIES)" "$(SEEDS)" $(ARGS)
 
 endure: configure ## Kill the game, fill its disk and replay it from a seed (ARGS="kills --kills 20")
 	$(BUILD) --target pathwarden-playtest

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Ruzevore.h"
+#include "core/loading/ProgressManager.h"
+#include "game/rewards/tools/ToolManager.h"
 #include "playtest/Bot.h"
 #include "support/ErrorWatch.h"
 #include "support/TempFolder.h"
@@ -17,6 +20,13 @@ public:
         m_session.emplace(LaunchOptions{.dataFolder = m_data.Path(), .seed = m_seed});
         m_session->StepUntil(&Bot::IsAtStartScreen);
         m_session->Step(2);
+    }
+
+    /// Goes to the start screen of that level, counted from 0, with the tools that a player would have by then.
+    void StartLevel(int level) {
+        Ruzevore::GameCore()->ProgressManager()->OverrideLevel(level);
+        ToolManager::Instance()->TryUnlockTool(level, {});
+        Relaunch();
     }
 
     Session* operator->() { return &*m_session; }

@@ -41,8 +41,10 @@ bool IsInReach(const NumberPlate& plate, Vec3 scanner) {
     if (std::abs(BearingOf(direction).x) > LocalTuning().maxHorRot - 2) {
         return false;
     }
-    const auto hit = Physics::SphereCast({scanner, direction}, settings.scannerRadius, settings.scannerDistance - 1,
-                                         plate.Object().GetLayer());
+    // A scan under way casts wider, and would lose this plate to a nearer one that it grazes.
+    const float radius = settings.scannerRadius + 0.3f;
+    const auto hit =
+        Physics::SphereCast({scanner, direction}, radius, settings.scannerDistance - 1, plate.Object().GetLayer());
     return hit && &hit->collider->Object() == &plate.Object();
 }
 

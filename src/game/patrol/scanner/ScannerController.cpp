@@ -83,6 +83,7 @@ void ScannerController::OnShopShown(bool shown) {
         m_stateMachine.SetState(shown ? WAITING : SEARCHING);
         m_canScan = !shown;
         Object().SetActive(!shown);
+        m_stateMachine.Update(); // the search has to begin anew, or a fade-in that was cut short would never end
     }
 }
 

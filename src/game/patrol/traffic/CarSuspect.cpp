@@ -29,6 +29,8 @@ constexpr float TIME_DRIVEOFF = 5;
 void Car::ScanComplete() {
     m_scanned = true;
     if (WillBePursued(m_carDriver->specialDriver)) {
+        // Held to the traffic's pace it would stay ahead for good, with a dead plate hiding the live ones.
+        m_chaseCar = true;
         m_acceleration = LocalTuning().suspectChaseAccel;
         m_targetSpeed = 2 * RemoteTuning().chaseSettings->suspectChaseSpeed;
         TryToEscape(true);

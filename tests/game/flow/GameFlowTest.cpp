@@ -1,0 +1,88 @@
+#include "base/EnumNames.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameplayEvents.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Tuning.h"
+#include "game/flow/progress/ProgressionManager.h"
+#include "game/flow/project/ProjectStarterData.h"
+#include "game/patrol/themes/ThemeManager.h"
+#include "game/rewards/coins/SimpleBank.h"
+#include "game/rewards/tools/ToolManager.h"
+#include "support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace pw {
+
+namespace {
+
+float Bar() {
+    return ProgressionManager::Instance()->ProgressionBarPercent();
+}
+
+TEST(GameFlow, QuittingKeepsWhatWasReachedAndRestartsTheLevelUnderWay) {
+    TestGame game;
+    game.Player().Play(3);
+    game.Player().PlayUntil([] { return Bar() > 0; });
+    const auto coins = SimpleBank::Instance()->Money();
+    ASSERT_GT(coins, 0);
+
+    game.Relaunch();
+    EXPECT_EQ(CurrentLevel(), 3);
+    EXPECT_EQ(Bar(), 0);
+    EXPECT_EQ(SimpleBank::Instance()->Money(), coins);
+    EXPECT_EQ(LevelManager::GetDayOfWeekString(), "Thursday");
+    EXPECT_EQ(ThemeManager::Instance()->ActiveThemeData()->clientID, "Highway");
+}
+
+TEST(GameFlow, TheWeekHasFiveDays) {
+    TestGame game;
+    for (const char* day : {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Monday"}) {
+        EXPECT_EQ(LevelManager::GetDayOfWeekString(), day);
+        game.Player().Play(1);
+    }
+}
+
+TEST(GameFlow, OnlyDecisionsThatCountMoveTheBar) {
+    TestGame game;
+    game.StartLevel(1);
+    struct Case {
+        PlayerChoice choice;
+        bool counts;
+        float bar;
+    };
+    for (const auto [choice, counts, bar] : std::initializer_list<Case>{{PlayerChoice::LET_GO, true, 0.2f},
+                                                                        {PlayerChoice::FINE, false, 0.2f},
+                                                                        {PlayerChoice::PA, true, 0.2f},
+                                                                        {PlayerChoice::RAM, true, 0.7f},
+                                                                        {PlayerChoice::ARREST, true, 1}}) {
+        GameplayEvents::SendPlayerChoiceEvent(choice, counts, MinigameType::PATROL);
+        game->Step(180);
+        EXPECT_NEAR(Bar(), bar, 1e-4) << EnumName(choice);
+    }
+}
+
+TEST(GameFlow, ALevelThatIsLoadedAgainStartsAfresh) {
+    TestGame game;
+    game.Player().Scan();
+    ASSERT_TRUE(GameManager::Instance()->GameStarted());
+    GameManager::Instance()->LevelCompleteReset();
+    game->Step(120);
+    EXPECT_FALSE(GameManager::Instance()->GameStarted());
+    game.Player().Play(1);
+}
+
+TEST(ProjectStarterData, IsReadFromAJsonObject) {
+    const ProjectStarterData reader;
+    const auto read = reader.CreateFromJSON(
+        R"({"projectConfigSettings": [{"configName": ["Store"], "companyName": "Us", "generateNewKeyStore": true}]})");
+    const ProjectConfigSettings& config = dynamic_cast<ProjectStarterData&>(*read).projectConfigSettings.at(0);
+    EXPECT_EQ(config.configName, std::vector<std::string>{"Store"});
+    EXPECT_EQ(config.companyName, "Us");
+    EXPECT_TRUE(config.generateNewKeyStore);
+    EXPECT_FALSE(reader.CreateFromJSON("[1"));
+}
+
+} // namespace
+
+} // namespace pw

@@ -1,0 +1,81 @@
+#include "core/Ruzevore.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Tuning.h"
+#include "game/flow/levels/ILevelData.h"
+#include "game/flow/levels/LevelDocuments.h"
+#include "game/flow/levels/LevelOrderManager.h"
+#include "settings/GameSettingsEvents.h"
+#include "settings/flow/PoliceStorySettings.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace pw {
+
+namespace {
+
+TEST(LevelList, RepeatsItsLastLevels) {
+    struct Case {
+        int level, count, buffer, entry;
+    };
+    for (const auto [level, count, buffer, entry] : std::initializer_list<Case>{
+             {29, 30, 15, 29}, {30, 30, 15, 15}, {44, 30, 15, 29}, {45, 30, 15, 15}, {31, 30, 0, 1}, {7, 3, 15, 1}}) {
+        EXPECT_EQ(LoopLevel(level, count, buffer), entry) << "level " << level << ", buffer " << buffer;
+    }
+    EXPECT_ANY_THROW(LoopLevel(0, 0, 15));
+}
+
+TEST(LevelList, HasStoriesOnlyAtAPositiveInterval) {
+    TestGame game;
+    PoliceStorySettings& stories = *RemoteTuning().policeStorySettings;
+    stories.policeStoryLevelOrder = {"ps_level_pool", "no_such_story", "ps_level_ufo"};
+    struct Case {
+        int interval;
+        bool loops;
+        int level;
+        const char* story;
+    };
+    for (const auto [interval, loops, level, story] : std::initializer_list<Case>{{3, false, 2, "ps_level_pool"},
+                                                                                  {3, false, 3, ""},
+                                                                                  {3, false, 5, "ps_level_ufo"},
+                                                                                  {3, false, 8, ""},
+                                                                                  {3, true, 8, "ps_level_pool"},
+                                                                                  {0, true, 2, ""},
+                                                                                  {-3, true, 2, ""}}) {
+        stories.policeStoryEveryXLevels = interval;
+        stories.policeStoryLevelsLoop = loops;
+        EXPECT_EQ(LevelManager::GetPoliceStoryLevel(level), story) << "level " << level << ", interval " << interval;
+    }
+}
+
+TEST(LevelList, PlaysItsOwnLevelInPlaceOfAStageThatThisBuildLacks) {
+    TestGame game;
+    RemoteTuning().policeStorySettings->policeStoryEveryXLevels = 1;
+    RemoteTuning().policeStorySettings->policeStoryLevelOrder = {"ps_level_pool"};
+    std::dynamic_pointer_cast<PathwardenLevel>(LevelOrderManager::Instance()->GetServerLevelData(0))->isVIPLevel = true;
+    game.TakeWarnings();
+
+    LevelManager& levels = *LevelManager::Instance();
+    levels.SetCurrentLevel();
+    EXPECT_EQ(levels.GetLevelData()->clientID, "C01");
+    EXPECT_FALSE(levels.IsPoliceStoryLevel() || levels.IsVIPLevel());
+    EXPECT_THAT(game.TakeWarnings(),
+                testing::IsSupersetOf({testing::HasSubstr("ps_level_pool"), testing::HasSubstr("HelicopterScene")}));
+}
+
+TEST(LevelList, NewSettingsLeaveTheHelicopterOfferAloneOncePlayHasStarted) {
+    TestGame game;
+    for (const bool hasStarted : {false, true}) {
+        if (hasStarted) {
+            GameManager::Instance()->StartGame();
+        }
+        LevelManager::Instance()->SetVIPLevel(true);
+        GameSettingsEvents::GameSettingsUpdated.Raise();
+        EXPECT_EQ(LevelManager::Instance()->IsVIPLevel(), hasStarted);
+    }
+}
+
+} // namespace
+
+} // namespace pw

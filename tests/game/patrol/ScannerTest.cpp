@@ -1,0 +1,123 @@
+#include "core/events/AdEvents.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "game/flow/GameplayEvents.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Tuning.h"
+#include "game/flow/progress/ProgressionManager.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/hud/PatrolGameScreen.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/scanner/NumberPlate.h"
+#include "game/patrol/scanner/ScannerController.h"
+#include "game/patrol/traffic/CarManager.h"
+#include "support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace pw {
+
+namespace {
+
+using enum ScannerController::ScannerStates;
+
+struct Scanner : testing::Test {
+    static ScannerController& Controller() { return *World::FindComponent<ScannerController>(); }
+    static float Bar() { return ProgressionManager::Instance()->ProgressionBarPercent(); }
+
+    void Press(std::string_view action) {
+        ASSERT_TRUE(game->StepUntil([&] { return Session::ButtonFor(action) != nullptr; })) << action;
+        game->Step(30);
+        game->Tap(*Session::ButtonFor(action));
+    }
+
+    TestGame game;
+};
+
+TEST_F(Scanner, ResumesAnInterruptedScanWhereItStopped) {
+    game.Player().Scan();
+    Press("SendLetGoButtonPress");
+    game.Player().PlayUntil([] {
+        return Controller().IsState(SCANNING) && Controller().TargetPlate() &&
+               Controller().TargetPlate()->GetScanPercentage() > 0.5f;
+    });
+    const Ref<NumberPlate> plate = Controller().TargetPlate();
+    const float reached = plate->GetScanPercentage();
+    ASSERT_LT(reached, 1);
+
+    plate->SetLayerToDefault();
+    ASSERT_TRUE(game->StepUntil([] { return Controller().IsState(SEARCHING); }));
+    plate->SetLayerToNumberPlate();
+    game.Player().PlayUntil([&] { return plate->GetScanPercentage() != reached; });
+    EXPECT_GT(plate->GetScanPercentage(), reached);
+    EXPECT_LT(plate->GetScanPercentage(), reached + 0.1f);
+}
+
+TEST_F(Scanner, ASecondTapOnLetGoDoesNothing) {
+    game.Player().Scan();
+    Press("SendLetGoButtonPress");
+    game->Tap(game->Pointer());
+    game->Step(120);
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::LET_GO), 1);
+}
+
+TEST_F(Scanner, ALetGoNeverFillsTheBar) {
+    game.StartLevel(1);
+    ProgressionManager::Instance()->AddToProgress(0.9f);
+    game.Player().Scan();
+    Press("SendLetGoButtonPress");
+    game->Step(300);
+    EXPECT_NEAR(Bar(), 0.9f, 1e-4);
+    EXPECT_EQ(CurrentLevel(), 1);
+}
+
+TEST_F(Scanner, CarriesOnWhenARobberEscapesBeforeAnyCarWasLocked) {
+    game->Tap({0.5f, 0.42f});
+    game->Step(10);
+    GameplayEvents::SendChaseFailedEvent();
+    game->Step(120);
+    EXPECT_EQ(Bar(), 0);
+    game.Player().Play(1);
+}
+
+TEST_F(Scanner, WorksAfterTheShopWasOpenedWhileItFadedIn) {
+    game.StartLevel(1);
+    game->Tap({0.5f, 0.42f});
+    ASSERT_TRUE(game->StepUntil([] { return Session::Showing("PatrolGameScreen") != nullptr; }));
+    game->Step(5);
+    World::FindComponent<PatrolGameScreen>()->UpgradeButtonPressed();
+    EXPECT_NO_THROW(game.Player().Scan());
+}
+
+TEST_F(Scanner, ARunnerWhoWasNotChasedGetsAwayHoweverTheTrafficIsHeld) {
+    game.StartLevel(5);
+    game.Player().PlayUntil([] { return Session::ButtonFor("OnStartChasePressed") != nullptr; });
+    const Ref<Car> runner = Controller().TargetPlate()->GetDriver()->carModel;
+    ASSERT_TRUE(game->StepUntil([] { return Controller().IsState(SEARCHING); }));
+    GameplayEvents::SendForceCarsToSameSpeed(true, LocalTuning().defaultPlayerSpeed);
+    game->Step(300);
+    EXPECT_GT(runner->Object().Position().z, CarManager::GetCurrentPlayerCar()->Object().Position().z + 150);
+}
+
+TEST_F(Scanner, ARobberIsLetGoWhenTheOfferRunsOutWhateverAdvertsHaveEnded) {
+    game.StartLevel(8);
+    ASSERT_TRUE(LevelManager::Instance()->IsRobberLevel());
+    game->Tap({0.5f, 0.42f});
+    ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("OnStartRobberPressed") != nullptr; }));
+    const Ref<SceneObject> offer = Session::Showing("Robber");
+    const int offerFrames = static_cast<int>(LocalTuning().chaseButtonTime * Time::TICKS_PER_SECOND);
+
+    AdEvents::SendAdShownEvent("reward");
+    AdEvents::SendAdStartedShowEvent();
+    game->Step(2 * offerFrames);
+    EXPECT_TRUE(offer->IsActiveSelf()) << "the countdown should wait for the advert";
+
+    AdEvents::SendAdShownEvent("reward");
+    game->Step(offerFrames + 1);
+    EXPECT_FALSE(offer->IsActiveSelf());
+    game.Player().Play(1);
+}
+
+} // namespace
+
+} // namespace pw

@@ -1,0 +1,110 @@
+#include "core/Brelvo.h"
+#include "engine/scene/Time.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/progress/ProgressionManager.h"
+#include "game/flow/save/GameBuckets.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/RandomDriverManager.h"
+#include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/traffic/CarManager.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace pw {
+
+namespace {
+
+const std::vector<Ref<Car>>& Traffic() {
+    return CarManager::GetCurrentPlayerCar()->GetComponentInParent<CarManager>()->SpawnedCars();
+}
+
+float Ahead(const Car& car) {
+    return car.Object().Position().z - CarManager::GetCurrentPlayerCar()->Object().Position().z;
+}
+
+bool Weaves(const Car& car) {
+    return car.CarDriver()->Is(DriverData::SpecialDrivers::DRUNK);
+}
+
+TEST(Traffic, KeepsItsDistanceAndAppearsOnlyOutOfSight) {
+    constexpr float CAR_LENGTH = 4.4f;
+    constexpr float CAR_WIDTH = 2;
+    TestGame game;
+    for (const int level : {0, 14, 27}) {
+        game.StartLevel(level);
+        game->Tap({0.5f, 0.42f});
+        game->Down({0.5f, 0.42f});
+        game->Step();
+        game->Move({0.5f, 0.9f}); // aims at the sky
+        std::vector<Ref<Car>> known = Traffic();
+        for (int frame = 0; frame < 90 * Time::TICKS_PER_SECOND; frame += 5) {
+            game->Step(5);
+            for (const Ref<Car>& car : Traffic()) {
+                ASSERT_TRUE(std::ranges::count(known, car) > 0 || Ahead(*car) > 180 || Ahead(*car) < -15)
+                    << "level " << level << ": a car appeared " << Ahead(*car) << " ahead";
+                for (const Ref<Car>& other : Traffic()) {
+                    const Vec3 gap = glm::abs(car->Object().Position() - other->Object().Position());
+                    const bool isInView = Ahead(*car) > -10 && Ahead(*car) < 150;
+                    ASSERT_TRUE(car == other || !isInView || Weaves(*car) || Weaves(*other) ||
+                                gap.x > CAR_WIDTH * 0.9f || gap.z > CAR_LENGTH * 0.9f)
+                        << "level " << level << ": two cars overlap at frame " << frame;
+                }
+            }
+            known = Traffic();
+        }
+        game->Up();
+    }
+}
+
+TEST(Traffic, ThatAppearedDuringAPursuitDrivesOnAfterTheNextPullOver) {
+    TestGame game;
+    game.StartLevel(5);
+    const auto stageIs = [](MinigameType stage) {
+        return [stage] { return LevelManager::Instance()->GetCurrentStage() == stage; };
+    };
+    game.Player().PlayUntil(stageIs(MinigameType::CHASE));
+    game.Player().PlayUntil(stageIs(MinigameType::PATROL));
+    ProgressionManager::Instance()->AddToProgress(-1);
+    game.Player().PlayUntil(stageIs(MinigameType::INTERROGATION));
+    game.Player().PlayUntil(&Bot::IsAtStartScreen);
+    game->Tap({0.5f, 0.42f});
+    game->Step(60);
+
+    const Ref<Car> farthest = *std::ranges::max_element(Traffic(), {}, [](const Car* car) { return Ahead(*car); });
+    const float before = farthest->Object().Position().z;
+    game->Step(30);
+    EXPECT_NE(farthest->Object().Position().z, before);
+}
+
+TEST(Traffic, ALevelWithNoDriversHasAnEmptyRoad) {
+    TestGame game;
+    const auto level = LevelManager::Instance()->GetLevelData<PathwardenLevelData>();
+    level->drivers.clear();
+    GameManager::Instance()->LevelCompleteReset();
+    game->Step(120);
+    game->Tap({0.5f, 0.42f});
+    game->Step(1200);
+    EXPECT_THAT(Traffic(), testing::IsEmpty());
+}
+
+TEST(Drivers, AreAllMetBeforeAnyComesAgainAndThenTheSavedListStartsAfresh) {
+    TestGame game;
+    RandomDriverManager& pools = *RandomDriverManager::Instance();
+    std::set<std::string> met;
+    const auto saved = [] { return Brelvo::GetList<std::string>(BucketGameplay::RANDOM_DRIVERS_USED, "BAD"); };
+    for (bool isNew = true; isNew;) {
+        ASSERT_EQ(saved().size(), met.size());
+        const Driver driver(*pools.GetRandomDriver(RandomDriverEnum::BAD), *Traffic().front());
+        pools.MarkDriverAsUsed(driver);
+        isNew = met.insert(driver.clientID).second;
+    }
+    EXPECT_GE(met.size(), 25);
+    EXPECT_THAT(saved(), testing::SizeIs(1));
+}
+
+} // namespace
+
+} // namespace pw
