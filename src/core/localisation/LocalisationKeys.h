@@ -493,6 +493,7 @@ struct LocalisationKeys {
     static constexpr std::string_view GDPRReminder_Title = "GDPRReminder.Title";
 
     static constexpr std::string_view Generic_CollectButton = "Generic.CollectButton";
+    static constexpr std::string_view Generic_Continue = "Generic.Continue";
     static constexpr std::string_view Generic_DoubleButton = "Generic.DoubleButton";
     static constexpr std::string_view Generic_GameName = "Generic.GameName";
     static constexpr std::string_view Generic_TripleButton = "Generic.TripleButton";
@@ -545,6 +546,9 @@ struct LocalisationKeys {
 
     static constexpr std::string_view LoadingScreen_Loading = "LoadingScreen.Loading";
 
+    static constexpr std::string_view OfflineEarnings_Body = "OfflineEarnings.Body";
+    static constexpr std::string_view OfflineEarnings_Title = "OfflineEarnings.Title";
+
     static constexpr std::string_view Patrol_DragToScan = "Patrol.DragToScan";
     static constexpr std::string_view Patrol_Faster = "Patrol.Faster";
     static constexpr std::string_view Patrol_Robbery = "Patrol.Robbery";
@@ -573,7 +577,14 @@ struct LocalisationKeys {
     static constexpr std::string_view PopUpSettings_Title = "PopUpSettings.Title";
     static constexpr std::string_view PopUpSettings_Vibration = "PopUpSettings.Vibration";
 
+    static constexpr std::string_view PrizeBox_MoreKeys = "PrizeBox.MoreKeys";
+    static constexpr std::string_view PrizeBox_Title = "PrizeBox.Title";
+    static constexpr std::string_view PrizeBox_TopPrize = "PrizeBox.TopPrize";
+    static constexpr std::string_view PrizeBox_Won = "PrizeBox.Won";
+
     static constexpr std::string_view ProgressBar_Level = "ProgressBar.Level";
+
+    static constexpr std::string_view ProgressReward_Title = "ProgressReward.Title";
 
     static constexpr std::string_view PushMessage_Body1 = "PushMessage.Body1";
     static constexpr std::string_view PushMessage_Body2 = "PushMessage.Body2";
@@ -667,6 +678,9 @@ struct LocalisationKeys {
     static constexpr std::string_view Results_Good2 = "Results.Good2";
     static constexpr std::string_view Results_Neutral1 = "Results.Neutral1";
     static constexpr std::string_view Results_Neutral2 = "Results.Neutral2";
+
+    static constexpr std::string_view Score_NewBest = "Score.NewBest";
+    static constexpr std::string_view Score_NewSessionBest = "Score.NewSessionBest";
 
     static constexpr std::string_view SettingsScreen_EmailBody = "SettingsScreen.EmailBody";
     static constexpr std::string_view SettingsScreen_EmailRecipient = "SettingsScreen.EmailRecipient";
@@ -846,6 +860,7 @@ struct LocalisationKeys {
     static constexpr std::string_view UI_Skip = "UI.Skip";
     static constexpr std::string_view UI_Wasted = "UI.Wasted";
 
+    static constexpr std::string_view UpgradeButtons_Free = "UpgradeButtons.Free";
     static constexpr std::string_view UpgradeButtons_Max = "UpgradeButtons.Max";
 
     static constexpr std::string_view Upgrades_DoneButton = "Upgrades.DoneButton";

@@ -54,6 +54,7 @@ public:
 protected:
     void OnDestroy() override;
 
+    bool IsClosing() const { return m_isClosing; }
     /// Opens the analytics event that tells how the player left this pop-up.
     void CreateSchema();
     /// None unless one was created.

@@ -50,4 +50,18 @@ TEST_F(OnlineGame, ServedSettingsAndLevelsSurviveAnOfflineRestart) {
     EXPECT_THAT(backend.Calls("users"), testing::SizeIs(1));
 }
 
+TEST_F(OnlineGame, TheBootFetchesTheEconomyAndUploadsWhatWasEarnedOffline) {
+    Launch("online");
+    session->Step(180);
+    for (const char* path : {"bank", "currencies", "inventory-items", "inventory", "products"}) {
+        EXPECT_THAT(backend.Calls(path), testing::SizeIs(1)) << path;
+    }
+    Launch("offline");
+    Ruzevore::Market()->DoCurrencyTransaction("coin", 25, "test");
+
+    Launch("online");
+    session->Step(180);
+    EXPECT_EQ(backend.Ledger("player-1").bank["coin"], 25);
+}
+
 } // namespace pw

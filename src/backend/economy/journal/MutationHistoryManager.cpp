@@ -109,16 +109,16 @@ void MutationHistoryManager::AddMutationInternal(Mutation change) {
     if (isSpending || m_positiveMutationCount >= m_mutationCountMax || TimeOut()) {
         m_positiveMutationCount = 0;
         m_canSendToServer = true;
-        m_mergeTarget.reset();
+        m_lastMutation.reset();
     }
 }
 
 bool MutationHistoryManager::TryMerge(const Mutation& change) {
-    if (change.objectType != ObjectType::BANK || change.amount < 0 || !m_mergeTarget ||
-        !m_pending.contains(*m_mergeTarget)) {
+    if (change.objectType != ObjectType::BANK || change.amount < 0 || !m_lastMutation ||
+        !m_pending.contains(*m_lastMutation)) {
         return false;
     }
-    Mutation& target = m_pending.at(*m_mergeTarget);
+    Mutation& target = m_pending.at(*m_lastMutation);
     const bool isAlike =
         target.objectType == ObjectType::BANK && target.objectKey == change.objectKey && target.type == change.type;
     if (!isAlike || !std::in_range<int>(std::int64_t{target.amount} + change.amount)) {
@@ -155,7 +155,7 @@ void MutationHistoryManager::RequestSendToServer(bool force) {
         return;
     }
     m_timeStamp = TimeUtils::GetEpochTimeMills();
-    m_mergeTarget.reset();
+    m_lastMutation.reset();
 
     std::vector<Mutation> records;
     for (const auto& [index, record] : m_pending) {

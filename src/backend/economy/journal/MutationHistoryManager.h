@@ -52,7 +52,7 @@ public:
     void SetMutationCap(const std::string& key, ObjectType type, int newCap) { m_caps[{type, key}] = newCap; }
 
     /// Lets further gains merge into that pending record, which must not have been sent.
-    void SetLastMutation(const Mutation& mutation) { m_mergeTarget = mutation.mutationIndex; }
+    void SetLastMutation(const Mutation& mutation) { m_lastMutation = mutation.mutationIndex; }
     /// Whether the last upload is so long ago that the next change brings another.
     bool TimeOut() const;
     /// Forgets the records up to and including that one.
@@ -79,7 +79,7 @@ private:
     std::map<Account, std::int64_t> m_sums;
     std::map<Account, int> m_caps;
     /// The newest record's index, while gains may still merge into it.
-    std::optional<int> m_mergeTarget;
+    std::optional<int> m_lastMutation;
     /// The highest index that was acknowledged.
     int m_lastMutationIndexSent = 0;
     int m_currentMutationIndex = 1;

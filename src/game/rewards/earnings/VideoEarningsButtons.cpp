@@ -13,6 +13,17 @@
 #include "platform/Reachability.h"
 
 namespace pw {
+namespace {
+
+int IgnoreCount(const GameSettings::VideoRewardButtonSettings& settings) {
+    return Brelvo::GetInt(BucketGameplaySubmodule::DOUBLE_BUTTON_IGNORE_COUNT, 0, settings.earningsType);
+}
+
+void SetIgnoreCount(const GameSettings::VideoRewardButtonSettings& settings, int count) {
+    Brelvo::SetInt(BucketGameplaySubmodule::DOUBLE_BUTTON_IGNORE_COUNT, count, settings.earningsType);
+}
+
+} // namespace
 
 PW_REGISTER(VideoEarningsButtons);
 
@@ -74,7 +85,7 @@ Routine VideoEarningsButtons::OfferVideo(bool forceTriple) {
     m_tripleButton.visual->SetActive(false);
     co_await RealSeconds(WholeSeconds(m_settings->doubleTripleButtonDelayTime));
 
-    const bool triple = forceTriple || IgnoreCount() >= m_settings->ignoreDoubleTargetShowTriple;
+    const bool triple = forceTriple || IgnoreCount(*m_settings) >= m_settings->ignoreDoubleTargetShowTriple;
     m_videoRewardTryingToShow = triple ? ButtonTypePressed::TRIPLE : ButtonTypePressed::DOUBLE;
     Brelvo::IncreaseRewardAdOfferedCount();
     const ButtonConfig& offer = triple ? m_tripleButton : m_doubleButton;
@@ -100,7 +111,7 @@ void VideoEarningsButtons::OnButtonPressed(ButtonTypePressed type) {
     m_onButtonClicked(type);
     Brelvo::PlayOneShotSFX(Ruzevore::Audio()->AudioSoundList().ButtonPositive);
     if (type == ButtonTypePressed::COLLECT) {
-        Close(type);
+        Close(type)();
     } else if (m_settings) {
         ShowVideo(type);
     }
@@ -109,29 +120,23 @@ void VideoEarningsButtons::OnButtonPressed(ButtonTypePressed type) {
 void VideoEarningsButtons::ShowVideo(ButtonTypePressed type) {
     const bool triple = type == ButtonTypePressed::TRIPLE;
     // The video keeps its own press, so that one made while it loads cannot change what it pays.
-    Brelvo::ShowRewardAd(triple ? m_settings->adLocationTriple : m_settings->adLocationDouble,
-                         {this, [this, type] { Close(type); }}, m_onAdFailed);
+    Brelvo::ShowRewardAd(triple ? m_settings->adLocationTriple : m_settings->adLocationDouble, Close(type),
+                         m_onAdFailed);
     if (triple) {
-        SetIgnoreCount(0);
+        SetIgnoreCount(*m_settings, 0);
     }
 }
 
-void VideoEarningsButtons::Close(ButtonTypePressed pressed) {
-    if (m_settings && pressed != ButtonTypePressed::DOUBLE) {
-        SetIgnoreCount(IgnoreCount() + 1);
-    }
-    if (m_videoRewardTryingToShow == ButtonTypePressed::TRIPLE && m_settings->resetDoubleIgnoreCount) {
-        SetIgnoreCount(0);
-    }
-    m_videoSuccess(pressed, static_cast<int>(pressed));
-}
-
-int VideoEarningsButtons::IgnoreCount() const {
-    return Brelvo::GetInt(BucketGameplaySubmodule::DOUBLE_BUTTON_IGNORE_COUNT, 0, m_settings->earningsType);
-}
-
-void VideoEarningsButtons::SetIgnoreCount(int count) const {
-    Brelvo::SetInt(BucketGameplaySubmodule::DOUBLE_BUTTON_IGNORE_COUNT, count, m_settings->earningsType);
+Callback<> VideoEarningsButtons::Close(ButtonTypePressed pressed) const {
+    return [pressed, settings = m_settings, offered = m_videoRewardTryingToShow, success = m_videoSuccess] {
+        if (settings && pressed != ButtonTypePressed::DOUBLE) {
+            SetIgnoreCount(*settings, IgnoreCount(*settings) + 1);
+        }
+        if (offered == ButtonTypePressed::TRIPLE && settings->resetDoubleIgnoreCount) {
+            SetIgnoreCount(*settings, 0);
+        }
+        success(pressed, static_cast<int>(pressed));
+    };
 }
 
 } // namespace pw

@@ -56,9 +56,8 @@ private:
     void OnVideoButtonPressed(ButtonTypePressed type);
     void OnButtonPressed(ButtonTypePressed type);
     void ShowVideo(ButtonTypePressed type);
-    void Close(ButtonTypePressed pressed);
-    int IgnoreCount() const;
-    void SetIgnoreCount(int count) const;
+    /// What follows once a press has been honoured. It holds no reference to the buttons, which a video may outlast.
+    Callback<> Close(ButtonTypePressed pressed) const;
 
     ButtonConfig m_doubleButton;
     ButtonConfig m_tripleButton;
