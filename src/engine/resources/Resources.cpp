@@ -1,13 +1,12 @@
 #include "engine/resources/Resources.h"
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Statics.h"
 #include "engine/fields/DataNode.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace pw {
 namespace {
@@ -99,12 +98,7 @@ std::optional<fs::path> Resources::Locate(std::string_view path, std::string_vie
 
 std::optional<std::string> Resources::Read(std::string_view path, std::string_view extension) {
     const std::optional<fs::path> file = Locate(path, extension);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << std::ifstream(*file, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
+    return file ? Files::Read(*file) : std::nullopt;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

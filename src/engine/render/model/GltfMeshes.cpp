@@ -90,6 +90,7 @@ std::shared_ptr<const Mesh> BuildMesh(const GltfFile& file, const tinygltf::Mesh
         mesh->bounds = mesh->bounds.Union({vertex.position, vertex.position});
     }
     mesh->vertices.shrink_to_fit();
+    mesh->influences.shrink_to_fit();
     mesh->indices.shrink_to_fit();
     return mesh;
 }
