@@ -121,6 +121,9 @@ void PatrolGameScreen::OnStartRobberPressed() {
 }
 
 void PatrolGameScreen::UpgradeButtonPressed() {
+    if (m_isDeciding) {
+        return; // the screen that follows the shop would know nothing of the locked car
+    }
     AudioPlayer::Play(Sound::MENU_NEUTRAL_CHOICE);
     GameplayEvents::SendForceCarsToSameSpeed(true, LocalTuning().defaultPlayerSpeed);
     ObjectCustomisationManager::ShowObjectCustomisation([] {

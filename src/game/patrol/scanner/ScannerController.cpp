@@ -167,6 +167,7 @@ void ScannerController::PlayFromMirroredTime(std::string_view state, Callback<> 
 }
 
 void ScannerController::EnterSearching() {
+    m_shouldScannerBeActive = true; // also when a late callback led here, or it would go on scanning behind the shop
     SetColour(m_notHittingPlate);
     if (m_isFadedOut) {
         FadeInScanner({this, [this] { m_isFadedOut = false; }});
