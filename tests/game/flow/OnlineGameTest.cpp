@@ -1,3 +1,4 @@
+#include "base/json/JsonCodec.h"
 #include "core/Ruzevore.h"
 #include "game/flow/LevelManager.h"
 #include "playtest/Bot.h"
@@ -14,9 +15,9 @@ namespace pw {
 struct OnlineGame : testing::Test, ErrorWatch {
     void Launch(std::string_view network) {
         const Deployment server = backend.GetDeployment();
-        const auto config =
-            folder.Write("config.json", fmt::format(R"({{"liveUrl": "{}", "caFile": "{}", "network": "{}"}})",
-                                                    server.liveUrl, server.caFile, network));
+        const auto config = folder.Write(
+            "config.json", fmt::format(R"({{"liveUrl": "{}", "analyticsUrl": "{}", "caFile": "{}", "network": "{}"}})",
+                                       server.liveUrl, server.analyticsUrl, server.caFile, network));
         session.reset();
         session.emplace(LaunchOptions{.dataFolder = folder.Path() / "data", .configFile = config, .seed = 1});
         ASSERT_TRUE(session->StepUntil(&Bot::IsAtStartScreen));
@@ -62,6 +63,28 @@ TEST_F(OnlineGame, TheBootFetchesTheEconomyAndUploadsWhatWasEarnedOffline) {
     Launch("online");
     session->Step(180);
     EXPECT_EQ(backend.Ledger("player-1").bank["coin"], 25);
+}
+
+TEST_F(OnlineGame, AnalyticsLeaveOnlyFromTheLaunchAfterTheSettingsSwitchThemOn) {
+    backend.SetSettings(R"({"firehoseSettings": {"enabled": true, "countToSend": 50}})");
+    Launch("online");
+    session->Step(180);
+    Launch("online");
+    session->Step(180);
+    EXPECT_THAT(backend.Calls("events"), testing::IsEmpty());
+
+    session->App().SetPaused(true);
+    session->App().SetPaused(false);
+    session->Step(180);
+    session.reset();
+    const auto posts = backend.Calls("events");
+    ASSERT_THAT(posts, testing::SizeIs(2));
+    EXPECT_EQ(posts[0].method, "POST");
+    EXPECT_THAT(posts[0].body, testing::MatchesRegex(R"(\{.*"game_loaded".*\}\{.*"ENDED".*\})"));
+    EXPECT_THAT(posts[1].body, testing::MatchesRegex(R"(\{.*"STARTED".*\}\{.*"ENDED".*\})"));
+    const Json first = JSON::JsonDecode(posts[0].body);
+    EXPECT_NE(backend.SigningKey(first["game_player_id"].Text()), "");
+    EXPECT_EQ(first["game_session_id"], JSON::JsonDecode(posts[1].body)["game_session_id"]);
 }
 
 } // namespace pw
