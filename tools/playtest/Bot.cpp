@@ -154,7 +154,11 @@ void Bot::DecideAtTheWindow() {
     Idle(READING_FRAMES);
     const CrimeType record = RecordOfStoredCar();
     if (m_mood == Policy::LENIENT) {
-        Press({"TakeBribe", "SendTicketButtonPress"});
+        // A bribe that is still on offer after one try had no video to pay for it.
+        m_hasTriedBribe = !m_hasTriedBribe && Press({"TakeBribe"});
+        if (!m_hasTriedBribe) {
+            Press({"RejectBribe", "SendTicketButtonPress"});
+        }
     } else if (m_mood == Policy::HARSH || record == CrimeType::BAD) {
         Press({"RejectBribe", "SendArrestButtonPress", "SendTicketButtonPress"});
     } else {

@@ -48,6 +48,7 @@ private:
     Policy m_mood;
     RandomStream m_random;
     int m_patience = 0;
+    bool m_hasTriedBribe = false;
     std::pair<int, float> m_progress;
     std::int64_t m_progressFrame = 0;
 };
