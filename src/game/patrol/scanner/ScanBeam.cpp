@@ -11,6 +11,7 @@ void ScanBeam::Describe(Fields<ScanBeam>& fields) {
 }
 
 void ScanBeam::OnLateUpdate() {
+    Object().LookAt(m_reticle->Position());
     Object().SetLocalScale({1, 1, glm::distance(Object().Position(), m_reticle->Position())});
 }
 

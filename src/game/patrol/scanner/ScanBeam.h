@@ -4,7 +4,7 @@
 
 namespace pw {
 
-/// Stretches an object that is one unit long so that it ends at the reticle, which lies ahead on the same axis.
+/// Turns and stretches an object that is one unit long so that it ends at the reticle.
 class ScanBeam : public Component {
 public:
     static void Describe(Fields<ScanBeam>& fields);
