@@ -7,7 +7,7 @@ BIN := build/$(PRESET)/bin
 NEED := tools/scripts/install-packages
 BUILD := cmake --build --preset $(PRESET) --parallel $(JOBS)
 
-.PHONY: help play build test playtest endure sanitize threads fuzz bench microbench lint format art install clean configure
+.PHONY: help play build test playtest soak endure sanitize threads fuzz bench microbench lint format art install clean configure
 .NOTPARALLEL:
 
 help: ## List these targets
@@ -31,6 +31,10 @@ SEEDS ?= 1 2 3
 playtest: configure ## Let the bots play (LEVELS=200 POLICIES=monkey SEEDS="4 5" ARGS=--render)
 	$(BUILD) --target pathwarden-playtest
 	tools/scripts/playtests build/$(PRESET) $(LEVELS) "$(POLICIES)" "$(SEEDS)" $(ARGS)
+
+soak: configure ## Let the monkey play through pauses, outages and failing adverts (ARGS="--levels 20")
+	$(BUILD) --target pathwarden-playtest
+	tools/scripts/soak --build build/$(PRESET) $(ARGS)
 
 endure: configure ## Kill the game, fill its disk and replay it from a seed (ARGS="kills --kills 20")
 	$(BUILD) --target pathwarden-playtest
