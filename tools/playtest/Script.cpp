@@ -34,15 +34,12 @@ bool Script::Run(std::istream& commands, std::ostream& answers) {
 
 JsonTable Script::Execute(const std::string& line) {
     static const std::map<std::string, void (Script::*)()> COMMANDS{
-        {"frames", &Script::Frames},   {"until", &Script::Until},
-        {"ui", &Script::ListUi},       {"tap", &Script::Tap},
-        {"down", &Script::Down},       {"move", &Script::Move},
-        {"up", &Script::Up},           {"scan", &Script::Scan},
-        {"play", &Script::Play},       {"advert", &Script::Advert},
-        {"network", &Script::Network}, {"clock", &Script::Clock},
-        {"pause", &Script::Pause},     {"resume", &Script::Resume},
-        {"shot", &Script::Shot},       {"progress", &Script::Progress},
-        {"quit", &Script::Quit},
+        {"frames", &Script::Frames}, {"until", &Script::Until},       {"ui", &Script::ListUi},
+        {"tap", &Script::Tap},       {"down", &Script::Down},         {"move", &Script::Move},
+        {"up", &Script::Up},         {"scan", &Script::Scan},         {"play", &Script::Play},
+        {"advert", &Script::Advert}, {"network", &Script::Network},   {"clock", &Script::Clock},
+        {"pause", &Script::Pause},   {"resume", &Script::Resume},     {"shot", &Script::Shot},
+        {"render", &Script::Render}, {"progress", &Script::Progress}, {"quit", &Script::Quit},
     };
     m_words = std::istringstream(line);
     m_answer = {{"ok", true}};
@@ -177,6 +174,10 @@ void Script::Progress() {
     }
     m_answer.Set("progress",
                  JsonTable{{"level", CurrentLevel()}, {"coins", SimpleBank::Instance()->Money()}, {"car", car}});
+}
+
+void Script::Render() {
+    m_photographer.DrawEveryFrame();
 }
 
 void Script::Shot() {

@@ -39,6 +39,7 @@ private:
     void Pause() { m_session.App().SetPaused(true); }
     void Resume() { m_session.App().SetPaused(false); }
     void Shot();
+    void Render();
     void Progress();
     void Quit() { m_hasQuit = true; }
 
