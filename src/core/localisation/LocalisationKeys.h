@@ -310,6 +310,10 @@ struct LocalisationKeys {
     static constexpr std::string_view ForceUpgrade_Button = "ForceUpgrade.Button";
     static constexpr std::string_view ForceUpgrade_Title = "ForceUpgrade.Title";
 
+    static constexpr std::string_view GameOverScreen_Body = "GameOverScreen.Body";
+    static constexpr std::string_view GameOverScreen_Retry = "GameOverScreen.Retry";
+    static constexpr std::string_view GameOverScreen_Title = "GameOverScreen.Title";
+
     static constexpr std::string_view Gameplay_AccidentCaseSolvedText = "Gameplay.AccidentCaseSolvedText";
     static constexpr std::string_view Gameplay_AccidentDispatchText = "Gameplay.AccidentDispatchText";
     static constexpr std::string_view Gameplay_AccidentStage1FailBtnText = "Gameplay.AccidentStage1FailBtnText";
@@ -544,6 +548,8 @@ struct LocalisationKeys {
     static constexpr std::string_view LevelCompleteUI_Collect = "LevelCompleteUI.Collect";
     static constexpr std::string_view LevelCompleteUI_Doubled = "LevelCompleteUI.Doubled";
 
+    static constexpr std::string_view LevelSelectScreen_Title = "LevelSelectScreen.Title";
+
     static constexpr std::string_view LoadingScreen_Loading = "LoadingScreen.Loading";
 
     static constexpr std::string_view OfflineEarnings_Body = "OfflineEarnings.Body";
@@ -585,6 +591,8 @@ struct LocalisationKeys {
     static constexpr std::string_view ProgressBar_Level = "ProgressBar.Level";
 
     static constexpr std::string_view ProgressReward_Title = "ProgressReward.Title";
+
+    static constexpr std::string_view PublishButton_Label = "PublishButton.Label";
 
     static constexpr std::string_view PushMessage_Body1 = "PushMessage.Body1";
     static constexpr std::string_view PushMessage_Body2 = "PushMessage.Body2";
@@ -745,6 +753,8 @@ struct LocalisationKeys {
     static constexpr std::string_view SpecialCarReaction_String16 = "SpecialCarReaction.String16";
     static constexpr std::string_view SpecialCarReaction_String17 = "SpecialCarReaction.String17";
     static constexpr std::string_view SpecialCarReaction_String18 = "SpecialCarReaction.String18";
+
+    static constexpr std::string_view StageCompleteScreen_Title = "StageCompleteScreen.Title";
 
     static constexpr std::string_view StartScreen_BonusLevel = "StartScreen.BonusLevel";
     static constexpr std::string_view StartScreen_Play = "StartScreen.Play";

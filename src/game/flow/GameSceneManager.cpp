@@ -11,6 +11,10 @@ void GameSceneManager::LoadScene(std::string scene, Callback<> onLoadFinish) {
 }
 
 Routine GameSceneManager::Exchange(std::string scene, Callback<> onLoadFinish) {
+    // A scene that is still on its way could not be unloaded, and would stay for good.
+    while (std::exchange(m_isExchanging, true)) {
+        co_await NextFrame();
+    }
     const Ref<Scene> previous = std::exchange(m_currentScene, nullptr);
     Scenes::Unload(previous);
     co_await Until([previous] { return !previous; });
@@ -18,6 +22,7 @@ Routine GameSceneManager::Exchange(std::string scene, Callback<> onLoadFinish) {
     const std::shared_ptr<SceneLoad> load = Scenes::LoadInBackground(std::move(scene), LoadMode::ADDITIVE);
     co_await Until([load] { return load->IsDone(); });
     m_currentScene = load->Result();
+    m_isExchanging = false;
     onLoadFinish();
 }
 

@@ -14,6 +14,7 @@ private:
     Routine Exchange(std::string scene, Callback<> onLoadFinish);
 
     Ref<Scene> m_currentScene;
+    bool m_isExchanging = false;
 };
 
 } // namespace pw

@@ -72,6 +72,17 @@ TEST(GameFlow, ALevelThatIsLoadedAgainStartsAfresh) {
     game.Player().Play(1);
 }
 
+TEST(GameFlow, APatrolThatIsLoadedDirectlyStartsWithoutATap) {
+    TestGame game;
+    std::vector<MinigameType> started;
+    Tracked listener;
+    GameplayEvents::MinigameStarted.Add(&listener, [&](MinigameType type) { started.push_back(type); });
+    GameManager::Instance()->LoadPatrolMinigame();
+    game->Step(10);
+    ASSERT_EQ(started, std::vector{MinigameType::PATROL});
+    EXPECT_NO_THROW(game.Player().Scan());
+}
+
 TEST(ProjectStarterData, IsReadFromAJsonObject) {
     const ProjectStarterData reader;
     const auto read = reader.CreateFromJSON(

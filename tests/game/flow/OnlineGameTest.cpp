@@ -1,6 +1,8 @@
 #include "base/json/JsonCodec.h"
 #include "core/Ruzevore.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/levels/LevelDataVeskar.h"
+#include "game/flow/levels/LevelDocuments.h"
 #include "playtest/Bot.h"
 #include "settings/GameSettings.h"
 #include "support/ErrorWatch.h"
@@ -85,6 +87,46 @@ TEST_F(OnlineGame, AnalyticsLeaveOnlyFromTheLaunchAfterTheSettingsSwitchThemOn) 
     const Json first = JSON::JsonDecode(posts[0].body);
     EXPECT_NE(backend.SigningKey(first["game_player_id"].Text()), "");
     EXPECT_EQ(first["game_session_id"], JSON::JsonDecode(posts[1].body)["game_session_id"]);
+}
+
+TEST_F(OnlineGame, ServedLevelsAreGroupedByTheOrderAndOutliveABadAnswer) {
+    const auto level = [](std::string_view id, std::string_view type) {
+        return fmt::format(R"({{"object_id": "{0}", "object_type": "dunmarsh_level", "updated_on": 2,
+                                "client_id": "{0}", "level_type": "{1}", "stage_ids": ["{0}1", "{0}2"]}})",
+                           id, type);
+    };
+    backend.SetDocuments("dunmarsh/levels",
+                         fmt::format("[{}, {}, {}]", level("A", ""), level("E", "END_STAGE"), level("C", "")),
+                         R"([{"object_id": "level_order", "object_type": "level_order", "updated_on": 2,
+                              "ordered_level_ids": ["A", "lost", "E", "C"]}])");
+    Launch("online");
+    session->Step(180);
+
+    struct Case {
+        OrderType order;
+        int count;
+        std::vector<std::string> firstScenes;
+    };
+    LevelDataVeskar list;
+    list.SetStartEndChunk("Start", "");
+    for (const auto& [order, count, firstScenes] :
+         {Case{OrderType::LEVELS_WITH_CHUNKS, 1, {"Start", "A", "E"}},
+          Case{OrderType::LEVELS_WITH_STAGES, 3, {"Start", "A1"}}, Case{OrderType::LEVELS, 3, {"Start", "A"}}}) {
+        list.SetOrder(order);
+        EXPECT_EQ(list.GetLevelCount(), count);
+        EXPECT_EQ(list.GetScenesInternal(0, 0), firstScenes);
+    }
+
+    session->Step(600); // the cached answer grows stale
+    backend.SetDocuments("dunmarsh/levels", "[]");
+    const std::size_t calls = backend.Calls("dunmarsh/levels").size();
+    list.GetLevels();
+    session->Step(180);
+    EXPECT_GT(backend.Calls("dunmarsh/levels").size(), calls);
+    EXPECT_EQ(list.GetLevelCount(), 3);
+
+    list.ApplyDataFilter([](const std::string& id) { return id != "A"; });
+    EXPECT_EQ(list.GetServerMetadata(0)->clientID, "E");
 }
 
 } // namespace pw

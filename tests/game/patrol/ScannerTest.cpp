@@ -1,3 +1,4 @@
+#include "core/Brelvo.h"
 #include "core/events/AdEvents.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -59,6 +60,37 @@ TEST_F(Scanner, ASecondTapOnLetGoDoesNothing) {
     game->Tap(game->Pointer());
     game->Step(120);
     EXPECT_EQ(game->Results().Decisions(PlayerChoice::LET_GO), 1);
+}
+
+TEST_F(Scanner, TheLoudspeakerGrowsSternerUntilTheDriverComplies) {
+    using enum PAInstructionSeverity;
+    struct Case {
+        int requestsNeeded;
+        std::vector<std::string> tools;
+        int presses;
+        std::vector<PAInstructionSeverity> tones;
+        bool complies;
+    };
+    for (const Case& driver :
+         {Case{2, {}, 1, {}, true}, Case{2, {"PA"}, 3, {POLITE, FIRM}, true}, Case{4, {"PA"}, 1, {}, true},
+          Case{4, {"PA", "Ram"}, 4, {POLITE, FIRM, THREATENING}, false}}) {
+        SCOPED_TRACE(fmt::format("{} requests, {} tools", driver.requestsNeeded, driver.tools.size()));
+        Brelvo::SetList("tools_unlocked", driver.tools);
+        game.Relaunch();
+        game.Player().Scan();
+        Controller().TargetPlate()->GetDriver()->pullOverRequest = driver.requestsNeeded;
+        std::vector<PAInstructionSeverity> tones;
+        Tracked listener;
+        GameplayEvents::ShowPullOverRequestEvent.Add(&listener,
+                                                     [&](PAInstructionSeverity tone) { tones.push_back(tone); });
+        for (int press = 0; press < driver.presses; ++press) {
+            Press("SendPAButtonPress");
+        }
+        EXPECT_EQ(game->StepUntil([] { return Session::Showing("InterrogationGameScreen") != nullptr; }, 1200),
+                  driver.complies);
+        EXPECT_EQ(tones, driver.tones);
+        EXPECT_FALSE(Session::ButtonFor("SendPAButtonPress"));
+    }
 }
 
 TEST_F(Scanner, ALetGoNeverFillsTheBar) {

@@ -20,7 +20,9 @@ void PlayOneShotAudio::Play() {
 }
 
 void PlayOneShotAudio::PlayRandom() {
-    Brelvo::PlayOneShotSFX(Random::Pick(m_audioArray));
+    if (!m_audioArray.empty()) {
+        Brelvo::PlayOneShotSFX(Random::Pick(m_audioArray));
+    }
 }
 
 } // namespace pw

@@ -43,11 +43,21 @@ struct SceneListData : Asset {
     std::vector<SceneData> levels;
 };
 
-struct SimpleSceneData {
+/// An entry of either list, to which the author may attach any asset.
+struct ListedLevel {
+    /// None when the asset is of another kind.
+    template <class T>
+    std::shared_ptr<T> GetCustomData() const {
+        return std::dynamic_pointer_cast<T>(customData);
+    }
+
+    std::shared_ptr<Asset> customData;
+};
+
+struct SimpleSceneData : ListedLevel {
     static void Describe(Fields<SimpleSceneData>& fields);
 
     SceneReference scene;
-    std::shared_ptr<Asset> customData;
 };
 
 /// Levels of one scene each.
@@ -57,12 +67,11 @@ struct SimpleSceneListData : SceneListData<SimpleSceneData> {
     const SceneReference& GetScene(int level, int buffer) const { return GetSceneData(level, buffer).scene; }
 };
 
-struct MultiSceneData {
+struct MultiSceneData : ListedLevel {
     static void Describe(Fields<MultiSceneData>& fields);
 
     std::string clientId;
     std::vector<SceneReference> scenes;
-    std::shared_ptr<Asset> customData;
 };
 
 /// Levels of several scenes each.

@@ -5,6 +5,14 @@
 
 namespace pw {
 
+namespace {
+
+constexpr std::string_view ANIM_FADEIN = "FadeIn";
+constexpr std::string_view ANIM_FADEOUT = "FadeOut";
+constexpr std::string_view ANIM_IDLE = "Idle";
+
+} // namespace
+
 PW_REGISTER(PopUpFadeTransition);
 
 void PopUpFadeTransition::Describe(Fields<PopUpFadeTransition>& fields) {
@@ -20,18 +28,18 @@ void PopUpFadeTransition::DoFade(Callback<> afterFadeInCallback, Callback<> fini
     if (!std::exchange(m_doingFade, true)) {
         m_afterFadeIn = std::move(afterFadeInCallback);
         m_finished = std::move(finishedCallBack);
-        m_animator->PlayAnimation("FadeIn", {this, &PopUpFadeTransition::OnCovered});
+        m_animator->PlayAnimation(ANIM_FADEIN, {this, &PopUpFadeTransition::OnCovered});
     }
 }
 
 void PopUpFadeTransition::OnCovered() {
     // Played first, so that a fault in the callback cannot leave the screen covered for good.
-    m_animator->PlayAnimation("FadeOut", {this, &PopUpFadeTransition::OnUncovered});
+    m_animator->PlayAnimation(ANIM_FADEOUT, {this, &PopUpFadeTransition::OnUncovered});
     m_afterFadeIn.CallOnce();
 }
 
 void PopUpFadeTransition::OnUncovered() {
-    m_animator->PlayAnimation("Idle");
+    m_animator->PlayAnimation(ANIM_IDLE);
     m_doingFade = false;
     m_finished.CallOnce();
     Close();

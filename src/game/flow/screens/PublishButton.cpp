@@ -24,7 +24,10 @@ void PublishButton::OnStart() {
     if (links.publishingLink.empty()) {
         Object().SetActive(false);
     } else if (!links.publishingBannerURI.empty()) {
-        const auto show = [this](const WebImage::ServerImage& image) { m_banner->SetTexture(image.texture); };
+        const auto show = [this](const WebImage::ServerImage& image) {
+            m_banner->SetTexture(image.texture);
+            m_banner->Object().SetActive(true);
+        };
         WebImage::Request(Platform::Get().deployment.contentUrl + links.publishingBannerURI, {.success = {this, show}},
                           "PublishingBanner");
     }

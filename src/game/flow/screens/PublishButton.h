@@ -16,6 +16,7 @@ public:
 private:
     void OnStart() override;
 
+    /// Authored hidden, because with no texture it would be a white box.
     Ref<RawImage> m_banner;
 };
 

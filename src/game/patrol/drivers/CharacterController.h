@@ -12,23 +12,36 @@ class CharacterController : public Component {
 public:
     static constexpr std::string_view ANIM_T_POSE = "T-pose";
     static constexpr std::string_view ANIM_CHARACTER_DRIVEOFF = "Character-DriveOff";
+    static constexpr std::string_view ANIM_CHARACTER_SIT = "Character-Sit";
+    static constexpr std::string_view ANIM_CHARACTER_SITLOOKAT = "Character-SitLookAt";
+    static constexpr std::string_view ANIM_CHARACTER_SITLOOKIDLE = "Character-SitLookIdle";
+    static constexpr std::string_view ANIM_CHARACTER_ANGRYTICKET = "Character-AngryTicket";
+    static constexpr std::string_view ANIM_CHARACTER_ARRESTED = "Character-Arrested";
+    static constexpr std::string_view ANIM_CHARACTER_FRIENDLY = "Character-Friendly";
+    static constexpr std::string_view ANIM_CHARACTER_NEUTRAL = "Character-Neutral";
+    static constexpr std::string_view ANIM_CHARACTER_BAD = "Character-Bad";
+    static constexpr std::string_view ANIM_CHARACTER_NERVOUSIDLE = "Character-NervousIdle";
+    static constexpr std::string_view ANIM_CHARACTER_HAPPYIDLE = "Character-HappyIdle";
+    static constexpr std::string_view ANIM_CHARACTER_BRIBE = "Character-Bribe";
+    static constexpr std::string_view ANIM_CHARACTER_BRIBEREJECTED = "Character-BribeRejected";
+    static constexpr std::string_view ANIM_CHARACTER_BRIBEIDLE = "Character-BribeIdle";
 
     static void Describe(Fields<CharacterController>& fields);
 
-    void PlaySit(Callback<> onComplete = {}) { Play("Character-Sit", std::move(onComplete)); }
+    void PlaySit(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_SIT, std::move(onComplete)); }
     void PlayDriveOff(Callback<> onComplete = {}) { PlaySit(std::move(onComplete)); }
-    void PlaySitLookAt(Callback<> onComplete = {}) { Play("Character-SitLookAt", std::move(onComplete)); }
-    void PlaySitLookIdle(Callback<> onComplete = {}) { Play("Character-SitLookIdle", std::move(onComplete)); }
-    void PlayAngryTicket(Callback<> onComplete = {}) { Play("Character-AngryTicket", std::move(onComplete)); }
-    void PlayArrested(Callback<> onComplete = {}) { Play("Character-Arrested", std::move(onComplete)); }
-    void PlayReactionFriendly(Callback<> onComplete = {}) { Play("Character-Friendly", std::move(onComplete)); }
-    void PlayReactionNeutral(Callback<> onComplete = {}) { Play("Character-Neutral", std::move(onComplete)); }
-    void PlayReactionBad(Callback<> onComplete = {}) { Play("Character-Bad", std::move(onComplete)); }
-    void PlayNervousLookAtIdle(Callback<> onComplete = {}) { Play("Character-NervousIdle", std::move(onComplete)); }
-    void PlayHappyLookAtIdle(Callback<> onComplete = {}) { Play("Character-HappyIdle", std::move(onComplete)); }
-    void PlayBribe(Callback<> onComplete = {}) { Play("Character-Bribe", std::move(onComplete)); }
-    void PlayBribeRejected(Callback<> onComplete = {}) { Play("Character-BribeRejected", std::move(onComplete)); }
-    void PlayBribeIdle(Callback<> onComplete = {}) { Play("Character-BribeIdle", std::move(onComplete)); }
+    void PlaySitLookAt(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_SITLOOKAT, std::move(onComplete)); }
+    void PlaySitLookIdle(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_SITLOOKIDLE, std::move(onComplete)); }
+    void PlayAngryTicket(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_ANGRYTICKET, std::move(onComplete)); }
+    void PlayArrested(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_ARRESTED, std::move(onComplete)); }
+    void PlayReactionFriendly(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_FRIENDLY, std::move(onComplete)); }
+    void PlayReactionNeutral(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_NEUTRAL, std::move(onComplete)); }
+    void PlayReactionBad(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_BAD, std::move(onComplete)); }
+    void PlayNervousLookAtIdle(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_NERVOUSIDLE, std::move(onComplete)); }
+    void PlayHappyLookAtIdle(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_HAPPYIDLE, std::move(onComplete)); }
+    void PlayBribe(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_BRIBE, std::move(onComplete)); }
+    void PlayBribeRejected(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_BRIBEREJECTED, std::move(onComplete)); }
+    void PlayBribeIdle(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_BRIBEIDLE, std::move(onComplete)); }
     void DisableSeatbelt();
 
     const std::shared_ptr<Sprite>& MugShot() const { return m_mugShot; }

@@ -14,6 +14,15 @@
 
 namespace pw {
 
+namespace {
+
+constexpr std::string_view ANIM_DRIVERINFO_INTRO = "DriverInfo-Intro";
+constexpr std::string_view ANIM_DRIVERINFO_OUTRO = "DriverInfo-Outro";
+constexpr std::string_view ANIM_DRIVERINFO_IDLELEFT = "DriverInfo-IdleLeft";
+constexpr std::string_view ANIM_DRIVERINFO_MOVERIGHT = "DriverInfo-MoveRight";
+
+} // namespace
+
 PW_REGISTER(DriverInfoController);
 
 void DriverInfoController::Describe(Fields<DriverInfoController>& fields) {
@@ -50,7 +59,7 @@ void DriverInfoController::OnButtonPressed(PlayerChoice choice, MinigameType /*t
 void DriverInfoController::ShowPanel(const Driver& driver) {
     Object().SetActive(true);
     m_charactersImage->SetSprite(driver.character->Root().GetComponent<CharacterController>()->MugShot());
-    m_animatorHelper->Play("DriverInfo-Intro");
+    m_animatorHelper->Play(ANIM_DRIVERINFO_INTRO);
     for (std::size_t line = 0; line < std::min(driver.crimes.size(), m_onScreenText.size()); ++line) {
         SetText(*m_onScreenText[line], *m_backgrounds.at(line), driver.crimes[line]);
     }
@@ -68,23 +77,23 @@ void DriverInfoController::SetText(Text& line, Image& background, const Crime& c
 
 void DriverInfoController::ClosePanel() {
     if (std::exchange(m_isOpen, false)) {
-        m_animatorHelper->Play("DriverInfo-Outro", {this, [this] { Object().SetActive(false); }});
+        m_animatorHelper->Play(ANIM_DRIVERINFO_OUTRO, {this, [this] { Object().SetActive(false); }});
         m_hasMovedRight = false;
     }
 }
 
 void DriverInfoController::ForceShowDriverInfo(const Driver& driver) {
     ShowPanel(driver);
-    m_animatorHelper->Play("DriverInfo-IdleLeft");
+    m_animatorHelper->Play(ANIM_DRIVERINFO_IDLELEFT);
 }
 
 void DriverInfoController::Hide() {
-    m_animatorHelper->Play("DriverInfo-Outro");
+    m_animatorHelper->Play(ANIM_DRIVERINFO_OUTRO);
 }
 
 void DriverInfoController::MoveToRight() {
     if (!std::exchange(m_hasMovedRight, true)) {
-        m_animatorHelper->Play("DriverInfo-MoveRight");
+        m_animatorHelper->Play(ANIM_DRIVERINFO_MOVERIGHT);
     }
 }
 

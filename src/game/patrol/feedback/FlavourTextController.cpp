@@ -11,6 +11,12 @@
 
 namespace pw {
 
+namespace {
+
+constexpr std::string_view ANIM_FEEDBACKTEXT_INTRO = "FeedbackText-Intro";
+
+} // namespace
+
 PW_REGISTER(FlavourTextController);
 
 void FlavourTextController::Describe(Fields<FlavourTextController>& fields) {
@@ -44,7 +50,7 @@ void FlavourTextController::OnFinishedRam() {
 
 void FlavourTextController::Show(const FlavourTextManager::Remark& remark) {
     const auto category = static_cast<std::size_t>(remark.category);
-    m_animHelper->Play("FeedbackText-Intro");
+    m_animHelper->Play(ANIM_FEEDBACKTEXT_INTRO);
     m_text->SetText(remark.text);
     m_text->SetColor(std::array{m_goodColour, m_neutralColour, m_badColour}[category]);
     m_emoji->SetSprite(std::array{m_goodEmoji, m_neutralEmoji, m_badEmoji}[category]);

@@ -9,6 +9,14 @@
 
 namespace pw {
 
+namespace {
+
+constexpr std::string_view ANIM_PULLOVERBUBBLE_INTROPOLITE = "PullOverBubble-IntroPolite";
+constexpr std::string_view ANIM_PULLOVERBUBBLE_INTRO = "PullOverBubble-Intro";
+constexpr std::string_view ANIM_PULLOVERBUBBLE_INTROANGRIEST = "PullOverBubble-IntroAngriest";
+
+} // namespace
+
 PW_REGISTER(PullOverSpeechBubbleController);
 
 void PullOverSpeechBubbleController::Describe(Fields<PullOverSpeechBubbleController>& fields) {
@@ -20,7 +28,8 @@ void PullOverSpeechBubbleController::OnCreate() {
 }
 
 void PullOverSpeechBubbleController::ShowRequest(PAInstructionSeverity severity) {
-    constexpr std::array INTROS{"PullOverBubble-IntroPolite", "PullOverBubble-Intro", "PullOverBubble-IntroAngriest"};
+    constexpr std::array INTROS{ANIM_PULLOVERBUBBLE_INTROPOLITE, ANIM_PULLOVERBUBBLE_INTRO,
+                                ANIM_PULLOVERBUBBLE_INTROANGRIEST};
     Object().SetActive(true);
     m_textOnScreen->SetText(Brelvo::GetLocalisedText(FlavourTextManager::Instance()->GetPullOverRequest(severity)));
     GetComponent<AnimatorHelper>()->Play(INTROS.at(static_cast<std::size_t>(severity)));

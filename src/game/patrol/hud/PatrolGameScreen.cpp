@@ -27,6 +27,11 @@ using Sound = AudioPlayer::Sounds;
 constexpr float TIME_LOCKTIME = 2;
 constexpr int LAST_REQUEST = 3;
 
+constexpr std::string_view ANIM_PA_BOUNCE = "PA-Bounce";
+constexpr std::string_view ANIM_PA_DEACTIVATED = "PA-Deactivated";
+constexpr std::string_view ANIM_SHOW = "Show";
+constexpr std::string_view ANIM_HIDE = "Hide";
+
 } // namespace
 
 PW_REGISTER(PatrolGameScreen);
@@ -175,13 +180,13 @@ void PatrolGameScreen::OnButtonPressed(PlayerChoice choice, MinigameType /*type*
 void PatrolGameScreen::HandlePARequest() {
     if (m_requestCount == LAST_REQUEST) {
         m_PullOverLockInput->LockInput();
-        m_paButtonAnimatorHelper->Play("PA-Deactivated");
+        m_paButtonAnimatorHelper->Play(ANIM_PA_DEACTIVATED);
     } else if (m_requestCount++ > 0) {
         m_PullOverLockInput->LockInput(TIME_LOCKTIME);
     } else {
         m_PAButton->SetActive(true);
         m_PullOverButton->SetActive(false);
-        m_paButtonAnimatorHelper->Play("PA-Bounce");
+        m_paButtonAnimatorHelper->Play(ANIM_PA_BOUNCE);
     }
 }
 
@@ -209,7 +214,7 @@ void PatrolGameScreen::TryShowButtons() {
 }
 
 void PatrolGameScreen::ToggleUpgradeButtons(bool show) {
-    m_animatorHelper->Play(show ? "Show" : "Hide", {}, 0, true);
+    m_animatorHelper->Play(show ? ANIM_SHOW : ANIM_HIDE, {}, 0, true);
 }
 
 void PatrolGameScreen::OnVIPNoThanks() {

@@ -17,6 +17,9 @@ namespace pw {
 namespace {
 constexpr float HAPTIC_ACCELERATE_TIME = 0.5f;
 constexpr int FTUE_LEVEL = 1;
+
+constexpr std::string_view ANIM_PEDALBUTTON_PRESSED = "PedalButton-Pressed";
+constexpr std::string_view ANIM_PEDALBUTTON_RELEASED = "PedalButton-Released";
 } // namespace
 
 PW_REGISTER(PedalButtonController);
@@ -70,7 +73,7 @@ void PedalButtonController::OnPointerDown(const PointerEvent& /*event*/) {
         return;
     }
     GameplayEvents::SendAcceleratorPressedEvent();
-    m_animatorHelper->Play("PedalButton-Pressed");
+    m_animatorHelper->Play(ANIM_PEDALBUTTON_PRESSED);
     if (m_ftueHand->IsActiveSelf()) {
         m_ftueHand->SetActive(false);
         Brelvo::SetBool(BucketGameplay::PEDAL_FTUE, true);
@@ -81,7 +84,7 @@ void PedalButtonController::Release() {
     if (std::exchange(m_buttonIsPressed, false)) {
         m_hapticTimer = 0;
         GameplayEvents::SendAccelertorReleasedEvent();
-        m_animatorHelper->Play("PedalButton-Released");
+        m_animatorHelper->Play(ANIM_PEDALBUTTON_RELEASED);
     }
 }
 

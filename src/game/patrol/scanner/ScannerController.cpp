@@ -34,6 +34,9 @@ constexpr float SMOOTH_FOLLOW_PLATE_DAMP = 0.2f;
 constexpr float STRAIGHT_FOLLOW_PLATE_DAMP = 0;
 constexpr float DISTANCE_TO_MOVE_TO_CAR = 30;
 
+constexpr std::string_view ANIM_IDLETOSCANNING = "IdleToScanning";
+constexpr std::string_view ANIM_SCANNINGTOIDLE = "ScanningToIdle";
+
 } // namespace
 
 PW_REGISTER(ScannerController);
@@ -138,14 +141,14 @@ void ScannerController::StopScanningCar(Callback<> onComplete) {
     GameplayEvents::SendScannerStoppedEvent();
     ReturnToSearching();
     ResetScannerNumberPlate();
-    PlayFromMirroredTime("ScanningToIdle", std::move(onComplete));
+    PlayFromMirroredTime(ANIM_SCANNINGTOIDLE, std::move(onComplete));
     GameplayEvents::SendScannerStoppedEvent();
 }
 
 void ScannerController::StopScanningCarWithFollow(Callback<> onComplete) {
     m_stateMachine.SetState(WAITING);
     ResetScannerNumberPlate();
-    m_animatorHelper->Play("ScanningToIdle", std::move(onComplete));
+    m_animatorHelper->Play(ANIM_SCANNINGTOIDLE, std::move(onComplete));
     GameplayEvents::SendScannerStoppedEvent();
 }
 
@@ -194,7 +197,7 @@ void ScannerController::Search() {
 void ScannerController::EnterScanning() {
     AudioPlayer::Play(AudioPlayer::Sounds::PATROL_SCAN_STARTED);
     GameplayEvents::SendScannerStarted();
-    PlayFromMirroredTime("IdleToScanning", {this, &ScannerController::StartScan});
+    PlayFromMirroredTime(ANIM_IDLETOSCANNING, {this, &ScannerController::StartScan});
     SetBar(m_targetNumberPlate ? m_targetNumberPlate->GetScanPercentage() : 0);
     m_totalInputDuringScan = 0;
 }

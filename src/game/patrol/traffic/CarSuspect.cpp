@@ -24,6 +24,13 @@ namespace {
 constexpr float STOPPING_TIME = 1;
 constexpr float DISTANCE_DRIVEOFF = 20;
 constexpr float TIME_DRIVEOFF = 5;
+
+constexpr std::string_view ANIM_IDLE = "Idle";
+constexpr std::string_view ANIM_CAR_HIT = "Car Hit";
+constexpr std::string_view ANIM_CAR_HIT_REAR = "Car Hit Rear";
+constexpr std::string_view ANIM_CARHIT_CHANGELANE = "CarHit-ChangeLane";
+constexpr std::string_view ANIM_CARHIT_CHANGELANERIGHT = "CarHit-ChangeLaneRight";
+constexpr std::string_view ANIM_CAR_FLIP = "Car_Flip";
 } // namespace
 
 void Car::ScanComplete() {
@@ -100,7 +107,7 @@ void Car::OnLateUpdate() {
 }
 
 void Car::LockMovement() {
-    m_animatorHelper->Play("Idle");
+    m_animatorHelper->Play(ANIM_IDLE);
     m_shouldMove = false;
 }
 
@@ -156,13 +163,13 @@ bool Car::HandleBeingHit(bool forceCrash, bool playSideCrashAnimation, bool ramm
         return false;
     }
     if (++m_hitcount < (m_carDriver ? m_carDriver->ramsNeeded : 0) && !forceCrash) {
-        m_animatorHelper->Play("Car Hit");
+        m_animatorHelper->Play(ANIM_CAR_HIT);
         return false;
     }
     Crash();
-    std::string_view state = "Car Hit Rear";
+    std::string_view state = ANIM_CAR_HIT_REAR;
     if (playSideCrashAnimation) {
-        state = Random::Value() < 0.5f ? "CarHit-ChangeLane" : "CarHit-ChangeLaneRight";
+        state = Random::Value() < 0.5f ? ANIM_CARHIT_CHANGELANE : ANIM_CARHIT_CHANGELANERIGHT;
     }
     m_animatorHelper->Play(state, {this, [this] {
                                        m_targetSpeed = 0;
@@ -179,10 +186,10 @@ void Car::HandleChaseSmash() {
     EnableTarget(false);
     SetChaseSpotlight(false);
     m_targetSpeed = 0;
-    m_animatorHelper->Play("Car_Flip", {this, [this] {
-                                            m_allowSpeedChange = false;
-                                            SetFlipSpotlight(true);
-                                        }});
+    m_animatorHelper->Play(ANIM_CAR_FLIP, {this, [this] {
+                                               m_allowSpeedChange = false;
+                                               SetFlipSpotlight(true);
+                                           }});
 }
 
 void Car::Crash() {
