@@ -1,5 +1,6 @@
 #include "kit/AnimatorHelper.h"
 
+#include "base/Lists.h"
 #include "engine/animation/Animator.h"
 #include "engine/fields/Fields.h"
 
@@ -46,7 +47,7 @@ void AnimatorHelper::PlayAnimationInternal(const AnimationHelperState* state, Ca
         return;
     }
     m_animatorLayerDatas[layer] = {state->animationName, std::move(onFinished), startTime};
-    if (std::ranges::count(m_activeKeys, layer) == 0) {
+    if (!Lists::Contains(m_activeKeys, layer)) {
         m_activeKeys.push_back(layer);
     }
     if (crossFade > 0) {

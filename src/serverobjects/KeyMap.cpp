@@ -1,11 +1,11 @@
 #include "serverobjects/KeyMap.h"
 
-#include <algorithm>
+#include "base/Lists.h"
 
 namespace pw {
 
 void KeyMap::AddMapping(const char* key, std::unique_ptr<const Field> field, bool uploadable) {
-    if (std::ranges::find(m_mappings, key, &MapObject::key) == m_mappings.end()) {
+    if (!Lists::Contains(m_mappings, key, &MapObject::key)) {
         m_mappings.push_back({key, std::move(field), uploadable});
     }
 }

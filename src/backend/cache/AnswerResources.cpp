@@ -1,8 +1,7 @@
 #include "backend/cache/AnswerResources.h"
 
+#include "base/Lists.h"
 #include "settings/GameSettings.h"
-
-#include <algorithm>
 
 namespace pw {
 namespace {
@@ -34,7 +33,7 @@ AnswerResources::AnswerResources(const JsonTable& resources)
         AddHit(*namedHit, resources[*namedHit]);
     }
     for (const auto& [key, data] : resources) {
-        if (std::ranges::count(STANDARD_PROPERTIES, key) == 0 && !(namedHit && key == *namedHit)) {
+        if (!Lists::Contains(STANDARD_PROPERTIES, key) && !(namedHit && key == *namedHit)) {
             AddHelper(key, data);
         }
     }

@@ -3,8 +3,7 @@
 #include "backend/ServerEvents.h"
 #include "backend/cache/AnswerResources.h"
 #include "backend/cache/ServerCache.h"
-
-#include <algorithm>
+#include "base/Lists.h"
 
 #include <fmt/format.h>
 
@@ -130,7 +129,7 @@ void ResponseObjectHandler::StuffCache() const {
 }
 
 std::shared_ptr<ServerObjectDocument> ResponseObjectHandler::Resolve(const IdSet& ids, const std::string& id) const {
-    if (std::ranges::find(ids, id) == ids.end()) {
+    if (!Lists::Contains(ids, id)) {
         return nullptr;
     }
     const auto cached = m_cache->GetObject(id);
@@ -149,7 +148,7 @@ std::vector<CachedDocument> ResponseObjectHandler::CachedHelpers() const {
 
 bool ResponseObjectHandler::Admit(IdSet& ids, const CachedDocument& entry) {
     const bool isStranger = m_cacheFallback.insert_or_assign(entry.id, entry.document).second;
-    const bool isNew = isStranger || std::ranges::find(ids, entry.id) == ids.end();
+    const bool isNew = isStranger || !Lists::Contains(ids, entry.id);
     if (isNew) {
         ids.push_back(entry.id);
     }

@@ -2,6 +2,7 @@
 #include "backend/cache/CacheDifferences.h"
 #include "backend/cache/CacheSerializer.h"
 #include "backend/cache/ServerCache.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "core/scene/CoroutineHelper.h"
 #include "core/utils/TimeUtils.h"
@@ -118,7 +119,7 @@ void ServerCache::StartAfresh(std::span<const std::string_view> keepTypes) {
     for (const std::optional<std::string>& image : {m_files.ReadOldFramedImage(), m_files.ReadGzipImage()}) {
         const CacheSerializer content = CacheSerializer::FromImage(image.value_or("")).value_or(CacheSerializer());
         std::ranges::copy_if(content.cacheObjects, std::back_inserter(kept), [&](const CachedDocument& entry) {
-            return std::ranges::count(keepTypes, entry.document->objectType) > 0;
+            return Lists::Contains(keepTypes, entry.document->objectType);
         });
     }
     NukeLocalCache();

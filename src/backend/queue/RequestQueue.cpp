@@ -4,6 +4,7 @@
 #include "backend/http/HttpRequest.h"
 #include "backend/queue/AuthPayload.h"
 #include "backend/queue/StatusCodes.h"
+#include "base/Lists.h"
 #include "base/encoding/Url.h"
 #include "base/json/JsonCodec.h"
 #include "core/scene/CoroutineHelper.h"
@@ -103,7 +104,7 @@ void RequestQueue::CheckQueue() {
             AuthRequest(item);
         }
     }
-    if (std::ranges::find(m_items, QueueStatus::IN_PROGRESS, &QueueItem::status) == m_items.end()) {
+    if (!Lists::Contains(m_items, QueueStatus::IN_PROGRESS, &QueueItem::status)) {
         std::erase_if(m_items, [](const Item& item) { return !item->IsActive(); });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Lists.h"
 #include "base/Ref.h"
 #include "base/math/Math.h"
 #include "core/audio/AudioSoundList.h"
@@ -62,7 +63,7 @@ public:
     void UnpauseChannel(int channel = CHANNEL_MASTER, float time = 0);
 
 private:
-    bool HasChannel(int channel) const { return channel >= 0 && channel < std::ssize(m_channels); }
+    bool HasChannel(int channel) const { return Lists::IsValidIndex(m_channels, channel); }
     void PopulateChannels();
     void SetSwitch(bool& which, bool enabled, std::string_view analyticsName);
     void UpdateChannels();

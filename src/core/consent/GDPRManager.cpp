@@ -1,5 +1,6 @@
 #include "core/consent/GDPRManager.h"
 
+#include "base/Lists.h"
 #include "base/text/Strings.h"
 #include "core/Brelvo.h"
 #include "core/consent/Consent.h"
@@ -18,7 +19,6 @@
 #include "settings/GameSettings.h"
 #include "settings/GameSettingsEvents.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace pw {
@@ -70,7 +70,7 @@ bool GDPRManager::HasAnsweredGDPR() const {
 
 void GDPRManager::TestCountry() {
     const std::string region = Strings::ToUpper(Ruzevore::Core()->DeviceGetRegion());
-    m_euCountry = region.empty() || std::ranges::count(ConsentSettings().euCountries, region) > 0;
+    m_euCountry = region.empty() || Lists::Contains(ConsentSettings().euCountries, region);
 }
 
 void GDPRManager::RequestAdvertisingIdentifier() {
@@ -162,7 +162,7 @@ void GDPRManager::UpdateRecord() {
 
 /// Sends the local answer where the record lacks it, or holds an older and different one. A revocation always wins.
 void GDPRManager::UpdateConsentRecord(Consent local) const {
-    if (!m_record || std::ranges::count(m_record->consents, local.id, &GDPRConsentRecord::Element::consentID) == 0) {
+    if (!m_record || !Lists::Contains(m_record->consents, local.id, &GDPRConsentRecord::Element::consentID)) {
         local.SendToServer();
         return;
     }

@@ -1,12 +1,11 @@
 #include "core/loading/BVLoadManager.h"
 
+#include "base/Lists.h"
 #include "core/Ruzevore.h"
 #include "core/events/BVLoadEvents.h"
 #include "core/loading/BVLoadGameSettings.h"
 #include "core/loading/GameCoreInterface.h"
 #include "engine/resources/Template.h"
-
-#include <algorithm>
 
 namespace pw {
 
@@ -21,7 +20,7 @@ void BVLoadManager::Initialise(const GameCoreInterface* gameCoreInterface, Scene
 }
 
 void BVLoadManager::AddObject(const Tracked* object) {
-    if (std::ranges::count(m_objectsRegistered, object->Life()) == 0) {
+    if (!Lists::Contains(m_objectsRegistered, object->Life())) {
         m_objectsRegistered.push_back(object->Life());
     }
 }

@@ -1,13 +1,14 @@
 #include "core/scene/BaseBehaviour.h"
 
-#include <algorithm>
+#include "base/Lists.h"
+
 #include <utility>
 
 namespace pw {
 
 void BaseBehaviour::ImageRequest(const std::string& url, WebImage::Callbacks callbacks, const std::string& cancelKey,
                                  float requestTimeout) {
-    if (std::ranges::count(m_imageRequests, cancelKey) == 0) {
+    if (!Lists::Contains(m_imageRequests, cancelKey)) {
         m_imageRequests.push_back(cancelKey);
     }
     WebImage::Request(url, {{this, callbacks.success}, {this, callbacks.failed}, {this, callbacks.progress}}, cancelKey,

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "base/Lists.h"
 #include "engine/animation/Pose.h"
 #include "engine/fields/ActionList.h"
 #include "engine/fields/Fields.h"
@@ -71,13 +72,13 @@ void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
 }
 
 bool Animator::HasState(std::string_view name, int layer) const {
-    return m_controller && layer >= 0 && layer < std::ssize(m_controller->Layers()) &&
+    return m_controller && Lists::IsValidIndex(m_controller->Layers(), layer) &&
            m_controller->Layers()[layer].Find(name);
 }
 
 AnimatorStateInfo Animator::CurrentState(int layer) {
     Prepare();
-    if (layer < 0 || layer >= std::ssize(m_layers) || !m_layers[layer]->state) {
+    if (!Lists::IsValidIndex(m_layers, layer) || !m_layers[layer]->state) {
         return {};
     }
     const Playback& playback = *m_layers[layer];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lists.h"
 #include "engine/animation/Track.h"
 #include "engine/fields/FieldList.h"
 #include "engine/resources/Asset.h"
@@ -59,7 +60,7 @@ public:
 
     const std::vector<Layer>& Layers() const { return m_layers; }
     const std::map<std::string, float, std::less<>>& Parameters() const { return m_parameters; }
-    bool IsTrigger(std::string_view parameter) const { return std::ranges::count(m_triggers, parameter) > 0; }
+    bool IsTrigger(std::string_view parameter) const { return Lists::Contains(m_triggers, parameter); }
 
 private:
     /// A value that OnLoaded reads, once it can see the whole file.

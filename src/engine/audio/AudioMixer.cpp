@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "engine/fields/Fields.h"
 
@@ -73,7 +74,7 @@ void AudioMixer::OnLoaded(const DataNode& source) {
     }
     for (const auto& [snapshot, levels] : m_snapshots) {
         for (const auto& [name, level] : levels) {
-            if (std::ranges::count(*m_groups, name, &AudioMixerGroup::m_name) == 0) {
+            if (!Lists::Contains(*m_groups, name, &AudioMixerGroup::m_name)) {
                 source.Fail(fmt::format(R"(the snapshot "{}" names no group "{}")", snapshot, name));
             }
         }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "base/Lists.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Lifecycle.h"
@@ -47,12 +48,12 @@ void PhysicsSystem::Run(Phase phase) {
     std::swap(m_contacts, m_earlierContacts);
     FindContacts();
     for (const Contact& contact : m_earlierContacts) {
-        if (std::ranges::count(m_contacts, contact) == 0) {
+        if (!Lists::Contains(m_contacts, contact)) {
             NotifyBoth(contact.first, contact.second, false);
         }
     }
     for (const Contact& contact : m_contacts) {
-        if (std::ranges::count(m_earlierContacts, contact) == 0) {
+        if (!Lists::Contains(m_earlierContacts, contact)) {
             NotifyBoth(contact.first, contact.second, true);
         }
     }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "base/Lists.h"
 #include "base/math/Random.h"
 #include "engine/scene/SceneObject.h"
 
-#include <algorithm>
-#include <ranges>
 #include <utility>
 #include <vector>
 
 /// Operations on lists. The random ones draw from the game's shared generator.
 namespace pw::ListExtensions {
+
+using Lists::Contains;
+using Lists::IsValidIndex;
 
 /// An empty list gives the empty value.
 template <class T>
@@ -33,14 +35,6 @@ T Pop(std::vector<T>& list) {
     T last = std::move(list.back());
     list.pop_back();
     return last;
-}
-
-bool Contains(const std::ranges::range auto& list, const auto& item) {
-    return std::ranges::find(list, item) != std::ranges::end(list);
-}
-
-bool IsValidIndex(const std::ranges::sized_range auto& list, int index) {
-    return index >= 0 && std::cmp_less(index, std::ranges::size(list));
 }
 
 inline void DestroyAllAndClear(std::vector<Ref<SceneObject>>& list) {

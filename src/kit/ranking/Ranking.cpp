@@ -1,5 +1,6 @@
 #include "kit/ranking/Ranking.h"
 
+#include "base/Lists.h"
 #include "base/text/Strings.h"
 #include "engine/fields/Fields.h"
 
@@ -41,7 +42,7 @@ const std::vector<Ref<RankedPlayer>>& Ranking::RankedPlayers() {
 }
 
 void Ranking::RegisterElement(RankedPlayer& player) {
-    if (std::ranges::count(*s_ranking, &player, &Ref<RankedPlayer>::Get) == 0) {
+    if (!Lists::Contains(*s_ranking, &player, &Ref<RankedPlayer>::Get)) {
         s_ranking->emplace_back(player);
         ScoreChanged();
     }

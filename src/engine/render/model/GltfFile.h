@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lists.h"
 #include "base/math/Math.h"
 
 #include <span>
@@ -18,7 +19,7 @@ public:
 
     template <class T>
     const T& At(const std::vector<T>& list, int index) const {
-        Check(index >= 0 && index < std::ssize(list), "an index is out of range");
+        Check(Lists::IsValidIndex(list, index), "an index is out of range");
         return list[index];
     }
 

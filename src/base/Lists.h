@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <ranges>
+#include <utility>
+
+/// Questions that can be asked of any list.
+namespace pw::Lists {
+
+/// With a key, such as `&Car::id`, it is each item's key that is compared.
+template <class Key = std::identity>
+bool Contains(const std::ranges::range auto& list, const auto& item, Key key = {}) {
+    return std::ranges::find(list, item, key) != std::ranges::end(list);
+}
+
+bool IsValidIndex(const std::ranges::sized_range auto& list, int index) {
+    return index >= 0 && std::cmp_less(index, std::ranges::size(list));
+}
+
+} // namespace pw::Lists
