@@ -1,5 +1,6 @@
 #include "kit/overlays/FrameCounterWidget.h"
 
+#include "base/text/Format.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/Text.h"
@@ -7,22 +8,7 @@
 
 #include <numeric>
 
-#include <fmt/format.h>
-
 namespace pw {
-namespace {
-
-/// Up to two decimals, and no zero at either end: 60, 62.5, .25.
-std::string WithoutSpareZeros(float value) {
-    std::string text = fmt::format("{:.2f}", value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) {
-        text.pop_back();
-    }
-    return text.starts_with('0') ? text.substr(1) : text;
-}
-
-} // namespace
 
 PW_REGISTER(FrameCounterWidget);
 
@@ -42,7 +28,7 @@ void FrameCounterWidget::OnUpdate() {
         ListExtensions::Pop(m_fps);
     }
     const float mean = std::accumulate(m_fps.begin(), m_fps.end(), 0.0f) / static_cast<float>(m_fps.size());
-    m_text->SetText("FPS: " + WithoutSpareZeros(mean));
+    m_text->SetText("FPS: " + FormatNumber(mean, "#.##"));
 }
 
 } // namespace pw
