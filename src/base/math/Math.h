@@ -85,7 +85,6 @@ glm::vec<N, float> ClampMagnitude(const glm::vec<N, float>& vector, float maxLen
 }
 
 float Angle(Vec3 from, Vec3 to);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// Applied z, then x, then y: positive yaw turns right and positive pitch turns down.
 Quat Euler(Vec3 degrees);
@@ -99,6 +98,5 @@ float Angle(Quat from, Quat to);
 Quat LerpUnclamped(Quat from, Quat to, float t);
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 } // namespace pw

@@ -30,11 +30,6 @@ float RandomStream::Range(float low, float high) {
     return LerpUnclamped(low, high, Value());
 }
 
-Vec2 RandomStream::InsideUnitCircle() {
-    const float angle = Value() * 2 * PI;
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 RandomStream::InsideUnitSphere() {
     while (true) {
         const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

@@ -19,7 +19,6 @@ public:
     int Range(int low, int top);
     /// Includes both ends.
     float Range(float low, float high);
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
 private:

@@ -27,7 +27,6 @@ public:
     void SetVolume(float volume) { m_volume = Clamp01(volume); }
     float GetPitch() const { return m_pitch; }
     void SetPitch(float pitch) { m_pitch = pitch; }
-    bool IsLooping() const { return m_loop; }
     void SetLooping(bool loop) { m_loop = loop; }
     const std::shared_ptr<const AudioMixerGroup>& GetOutput() const { return m_output; }
     void SetOutput(std::shared_ptr<const AudioMixerGroup> group) { m_output = std::move(group); }

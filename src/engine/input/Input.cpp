@@ -67,10 +67,6 @@ bool Input::KeyWentDown(Key key) {
     return s_input->keysChanged.test(static_cast<std::size_t>(key)) && IsKeyDown(key);
 }
 
-bool Input::KeyWentUp(Key key) {
-    return s_input->keysChanged.test(static_cast<std::size_t>(key)) && !IsKeyDown(key);
-}
-
 void Input::FeedPointerDown(Vec2 position) {
     s_input->pointerChanges.push_back({position, true});
 }

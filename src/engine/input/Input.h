@@ -23,7 +23,6 @@ public:
     static const Pointer& GetPointer();
     static bool IsKeyDown(Key key);
     static bool KeyWentDown(Key key);
-    static bool KeyWentUp(Key key);
 
     static void FeedPointerDown(Vec2 position);
     static void FeedPointerMove(Vec2 position);

@@ -26,11 +26,6 @@ void Collider::Describe(Fields<Collider>& fields) {
     fields.Add("contactLayers", &Collider::m_contactLayers);
 }
 
-void Collider::SetCenter(Vec3 center) {
-    m_center = center;
-    OnFieldsChanged();
-}
-
 const Volume& Collider::WorldVolume() const {
     if (const std::uint32_t revision = Object().Revision(); std::exchange(m_revision, revision) != revision) {
         m_volume = {Object().TransformPoint(m_center), Object().Rotation()};

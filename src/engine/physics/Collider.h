@@ -27,7 +27,6 @@ public:
     /// Whether this collider has contacts with those on a layer.
     bool Touches(Layer layer) const { return m_contactLayers.Contains(layer); }
     Vec3 Center() const { return m_center; }
-    void SetCenter(Vec3 center);
 
     const Volume& WorldVolume() const;
     const Bounds& WorldBounds() const;

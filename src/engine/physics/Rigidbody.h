@@ -11,18 +11,14 @@ public:
 
     /// Acts during the next physics step.
     void AddForce(Vec3 force) { m_force += force; }
-    void AddImpulse(Vec3 impulse) { m_velocity += impulse / m_mass; }
     /// Takes effect in the next physics step.
     void MovePosition(Vec3 position) { m_destination = position; }
 
-    float Mass() const { return m_mass; }
     Vec3 Velocity() const { return m_velocity; }
     void SetVelocity(Vec3 velocity) { m_velocity = velocity; }
     /// Degrees a second about the world's axes.
     Vec3 AngularVelocity() const { return m_angularVelocity; }
     void SetAngularVelocity(Vec3 velocity) { m_angularVelocity = velocity; }
-    /// A kinematic body ignores forces and velocity.
-    void SetKinematic(bool kinematic) { m_isKinematic = kinematic; }
 
 private:
     friend class PhysicsSystem;
@@ -34,7 +30,7 @@ private:
     float m_mass = 1;
     float m_drag = 0;
     bool m_useGravity = false;
-    bool m_isKinematic = false;
+    bool m_isKinematic = false; // it then ignores forces and velocity
 
     Vec3 m_velocity{0};
     Vec3 m_angularVelocity{0};

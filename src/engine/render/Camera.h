@@ -33,7 +33,6 @@ public:
     void SetOrthographicSize(float size) { m_orthographicSize = size; }
 
     LayerMask CullingMask() const { return m_cullingMask; }
-    void SetCullingMask(LayerMask mask) { m_cullingMask = mask; }
     /// Cameras draw in rising order.
     int Order() const { return m_order; }
     Background GetBackground() const { return m_background; }

@@ -60,7 +60,6 @@ public:
     void SetParent(SceneObject* parent, Keep keep = Keep::WORLD_POSE);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// Does nothing on a child.
     void KeepAcrossScenes();
@@ -69,7 +68,6 @@ public:
     void Destroy();
     /// Runs those hooks now.
     void DestroyImmediate();
-    bool IsMarkedForDestruction() const { return m_marked; }
 
     template <class T>
     Ref<T> AddComponent() {

@@ -15,18 +15,6 @@ namespace {
 
 World* s_currentWorld = nullptr;
 
-Ref<SceneObject> FindActive(const std::function<bool(const SceneObject&)>& matches) {
-    Ref<SceneObject> found;
-    for (const SceneObject* root : World::Roots()) {
-        root->Visit([&](SceneObject& object) {
-            if (!found && object.IsActive() && matches(object)) {
-                found = object;
-            }
-        });
-    }
-    return found;
-}
-
 } // namespace
 
 World::World()
@@ -146,11 +134,15 @@ int World::ObjectCount() {
 }
 
 Ref<SceneObject> World::Find(std::string_view name) {
-    return FindActive([=](const SceneObject& object) { return object.Name() == name; });
-}
-
-Ref<SceneObject> World::FindWithTag(std::string_view tag) {
-    return FindActive([=](const SceneObject& object) { return object.HasTag(tag); });
+    Ref<SceneObject> found;
+    for (const SceneObject* root : Roots()) {
+        root->Visit([&](SceneObject& object) {
+            if (!found && object.IsActive() && object.Name() == name) {
+                found = object;
+            }
+        });
+    }
+    return found;
 }
 
 System& World::Install(std::unique_ptr<System> system) {

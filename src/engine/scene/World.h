@@ -53,7 +53,6 @@ public:
 
     /// These search the whole world, which is slow: keep what they find.
     static Ref<SceneObject> Find(std::string_view name);
-    static Ref<SceneObject> FindWithTag(std::string_view tag);
 
     template <class T>
     static std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::SKIP) {

@@ -52,7 +52,6 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot) { Change(m_pivot, pivot); }
     /// Left, bottom, right, top: how far the anchors are moved inwards.
-    Vec4 GetMargin() const { return m_margin; }
     void SetMargin(Vec4 margin) { Change(m_margin, margin); }
 
 private:

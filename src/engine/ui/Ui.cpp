@@ -6,10 +6,6 @@
 
 namespace pw {
 
-void Ui::UpdateLayout() {
-    UiSystem::Get().Refresh();
-}
-
 Ref<SceneObject> Ui::HitTest(Vec2 pixel) {
     const std::vector<Ref<SceneObject>> hits = HitTestAll(pixel);
     return hits.empty() ? Ref<SceneObject>() : hits.front();

@@ -12,9 +12,6 @@ class SceneObject;
 /// Questions about everything that is on the canvases. Positions are pixels from the bottom left.
 class Ui {
 public:
-    /// Lays out at once what would otherwise wait for the end of the frame.
-    static void UpdateLayout();
-
     /// The object that a press here would reach first, or none.
     static Ref<SceneObject> HitTest(Vec2 pixel);
     /// All that could take a press here, the foremost first.

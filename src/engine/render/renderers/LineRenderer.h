@@ -14,7 +14,6 @@ public:
     void SetPositionCount(int count) { m_positions.resize(std::max(count, 0)); }
     /// Throws when there is no such point.
     void SetPosition(int index, Vec3 position) { m_positions.at(index) = position; }
-    void SetUseWorldSpace(bool inWorld) { m_useWorldSpace = inWorld; }
 
     void Submit(const View& view, RenderQueue& queue) override;
 

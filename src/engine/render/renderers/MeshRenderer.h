@@ -24,7 +24,6 @@ public:
     void SetLodDistances(std::vector<float> distances) { m_lodDistances = std::move(distances); }
     void SetCastsShadow(bool casts) { m_castsShadow = casts; }
 
-    int SlotCount() const { return static_cast<int>(m_slots.materials.size()); }
     /// -1 when there is no such slot.
     int FindSlot(std::string_view name) const { return m_slots.Find(name); }
     /// These three throw when there is no such slot.

@@ -16,7 +16,6 @@ public:
     void SetEndColor(Color color) { m_endColor = color; }
     void SetWidth(float width) { m_width = width; }
     /// Multiplies the width, from 0 at the start to 1 at the end. A curve without keys changes nothing.
-    const AnimationCurve& WidthCurve() const { return m_widthCurve; }
     void SetWidthCurve(AnimationCurve curve) { m_widthCurve = std::move(curve); }
 
 protected:

@@ -12,9 +12,6 @@ class TrailRenderer : public RibbonRenderer {
 public:
     static void Describe(Fields<TrailRenderer>& fields);
 
-    bool IsEmitting() const { return m_emitting; }
-    /// What has been laid stays until its time is up.
-    void SetEmitting(bool emitting) { m_emitting = emitting; }
     void Clear() { m_points.clear(); }
 
     void Submit(const View& view, RenderQueue& queue) override;

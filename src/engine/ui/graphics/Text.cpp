@@ -12,8 +12,4 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Inherit<TextBase>();
 }
 
-bool Text::Overflows() {
-    return Place(RectTransform::Of(Object()).GetRect()).overflows;
-}
-
 } // namespace pw

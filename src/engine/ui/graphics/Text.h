@@ -10,9 +10,6 @@ class Text : public Graphic, public TextBase {
 public:
     static void Describe(Fields<Text>& fields);
 
-    /// True when even its smallest size does not fit its rectangle.
-    bool Overflows();
-
     Vec2 PreferredSize(Vec2 known) override { return Measure(known.x); }
     const Texture* GetTexture() const override { return &GetAtlas(); }
 

@@ -29,11 +29,6 @@ void TextBase::SetFontSize(float size) {
     OnTextChanged();
 }
 
-void TextBase::SetStyle(std::shared_ptr<TextStyle> style) {
-    m_style = std::move(style);
-    OnTextChanged();
-}
-
 const Texture& TextBase::GetAtlas() {
     return GlyphAtlas::Get().GetTexture();
 }

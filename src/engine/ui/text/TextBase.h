@@ -21,7 +21,6 @@ public:
     /// The size before any shrinking to fit.
     float GetFontSize() const { return m_size > 0 ? m_size : Style().size; }
     void SetFontSize(float size);
-    void SetStyle(std::shared_ptr<TextStyle> style);
 
 protected:
     static const Texture& GetAtlas();
