@@ -1,6 +1,6 @@
-#include "kit/blocks/Near.h"
 #include "kit/flock/FlockAgent.h"
 #include "kit/flock/FlockLead.h"
+#include "support/PointMatcher.h"
 #include "support/TestWorld.h"
 
 namespace pw {

@@ -6,10 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/graphics/Text.h"
-#include "kit/blocks/Near.h"
 #include "kit/overlays/FadeWidget.h"
 #include "kit/overlays/OnScreenIndicators.h"
 #include "kit/overlays/PopUpFullScreenFade.h"
+#include "support/PointMatcher.h"
 #include "support/TestWorld.h"
 
 #include <fmt/format.h>

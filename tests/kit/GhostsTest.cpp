@@ -1,8 +1,8 @@
 #include "base/Files.h"
 #include "engine/resources/Resources.h"
-#include "kit/blocks/Near.h"
 #include "kit/ghosts/GhostManager.h"
 #include "kit/ghosts/GhostPlayer.h"
+#include "support/PointMatcher.h"
 #include "support/TestWorld.h"
 
 namespace pw {

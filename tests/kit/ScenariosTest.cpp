@@ -1,9 +1,9 @@
-#include "kit/blocks/Near.h"
 #include "kit/scenarios/Chunk.h"
 #include "kit/scenarios/RoadPool.h"
 #include "kit/scenarios/SceneHandler.h"
 #include "kit/scenarios/SceneHelper.h"
 #include "kit/scenarios/SceneRoot.h"
+#include "support/PointMatcher.h"
 #include "support/TestWorld.h"
 
 namespace pw {

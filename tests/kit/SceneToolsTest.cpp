@@ -8,12 +8,12 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Time.h"
-#include "kit/blocks/Near.h"
 #include "kit/data/SimplePaletteManager.h"
 #include "kit/effects/ClothingFix.h"
 #include "kit/scene/CameraUtils.h"
 #include "kit/scene/Tags.h"
 #include "kit/touch/TouchCounterRecorder.h"
+#include "support/PointMatcher.h"
 #include "support/TestWorld.h"
 
 namespace pw {

@@ -1,9 +1,9 @@
 #include "engine/render/renderers/LineRenderer.h"
-#include "kit/blocks/Near.h"
 #include "kit/paths/Pattern.h"
 #include "kit/paths/PatternMovement.h"
 #include "kit/paths/Spline.h"
 #include "kit/paths/SplineDrawer.h"
+#include "support/PointMatcher.h"
 #include "support/TestWorld.h"
 
 #include <fmt/format.h>
