@@ -1,5 +1,6 @@
 #include "engine/render/renderers/MaterialSlots.h"
 
+#include "base/Lists.h"
 #include "engine/fields/Fields.h"
 
 #include <fmt/format.h>
@@ -7,8 +8,7 @@
 namespace pw {
 
 int MaterialSlots::Find(std::string_view name) const {
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    return Lists::IndexOf(names, name);
 }
 
 void ReadValue(MaterialSlots& slots, const DataNode& node, const ReadScope& scope) {

@@ -1,5 +1,6 @@
 #include "game/rewards/cosmetics/CosmeticManager.h"
 
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "core/Brelvo.h"
 #include "core/save/BucketGameplaySubmodule.h"
@@ -16,12 +17,11 @@ std::optional<std::vector<std::string>> UnlockOrder() {
 }
 
 int IndexOfCosmetic(const CosmeticManager::Cosmetics& listing, std::string_view clientID) {
-    const auto found = std::ranges::find(listing, clientID, &CosmeticData::clientID);
-    return found == listing.end() ? -1 : static_cast<int>(found - listing.begin());
+    return Lists::IndexOf(listing, clientID, &CosmeticData::clientID);
 }
 
 std::string CosmeticIDAt(const CosmeticManager::Cosmetics& listing, int index) {
-    return listing.empty() ? "" : listing[index >= 0 && index < std::ssize(listing) ? index : 0]->clientID;
+    return listing.empty() ? "" : listing[Lists::IsValidIndex(listing, index) ? index : 0]->clientID;
 }
 
 } // namespace
@@ -143,7 +143,7 @@ CosmeticManager::Cosmetics CosmeticManager::GetAllCosmeticsInGame(bool onlyInclu
     if (onlyIncludeUnlocked) {
         std::erase_if(listing, [this](const Cosmetic& cosmetic) { return !HasUnlockedCosmetic(cosmetic->clientID); });
         for (const Cosmetic& vip : m_VIPCosmetics) {
-            if (std::ranges::count(listing, vip) == 0) {
+            if (!Lists::Contains(listing, vip)) {
                 listing.push_back(vip);
             }
         }

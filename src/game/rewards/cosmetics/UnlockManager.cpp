@@ -1,5 +1,6 @@
 #include "game/rewards/cosmetics/UnlockManager.h"
 
+#include "base/Lists.h"
 #include "core/Brelvo.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "game/rewards/cosmetics/CosmeticData.h"
@@ -9,7 +10,7 @@ namespace pw {
 namespace {
 
 bool HoldsID(const std::vector<std::string>& ids, std::string_view id) {
-    return !id.empty() && std::ranges::find(ids, id) != ids.end();
+    return !id.empty() && Lists::Contains(ids, id);
 }
 
 void AddIDOnce(std::vector<std::string>& ids, const std::string& id) {

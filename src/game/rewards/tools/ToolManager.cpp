@@ -1,5 +1,6 @@
 #include "game/rewards/tools/ToolManager.h"
 
+#include "base/Lists.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "game/flow/Tuning.h"
@@ -26,7 +27,7 @@ void ToolManager::OnStart() {
 }
 
 bool ToolManager::HasToolUnlocked(std::string_view toolType) const {
-    return std::ranges::count(Brelvo::GetList<std::string>(BucketGameplay::TOOLS_UNLOCKED), toolType) > 0;
+    return Lists::Contains(Brelvo::GetList<std::string>(BucketGameplay::TOOLS_UNLOCKED), toolType);
 }
 
 int ToolManager::LevelUnlocked(std::string_view tool) const {
@@ -57,7 +58,7 @@ void ToolManager::TryUnlockTool(int levelIndex, Callback<> onComplete) {
 
 bool ToolManager::Unlock(const ToolScriptable& tool, bool showPopUp) {
     auto unlocked = Brelvo::GetList<std::string>(BucketGameplay::TOOLS_UNLOCKED);
-    const bool isNew = std::ranges::count(unlocked, tool.toolID) == 0;
+    const bool isNew = !Lists::Contains(unlocked, tool.toolID);
     if (isNew) {
         unlocked.push_back(tool.toolID);
     }

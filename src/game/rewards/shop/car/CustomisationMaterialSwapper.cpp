@@ -1,5 +1,6 @@
 #include "game/rewards/shop/car/CustomisationMaterialSwapper.h"
 
+#include "base/Lists.h"
 #include "engine/fields/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -32,7 +33,7 @@ void CustomisationMaterialSwapper::UpdateMaterial() {
     }
     const auto equipped = ObjectCustomisationManager::Instance()->GetEquippedItems(CarPartCategory::PAINT);
     for (const auto& [item, material] : m_switchers) {
-        if (item && std::ranges::count(equipped, item->clientID) > 0) {
+        if (item && Lists::Contains(equipped, item->clientID)) {
             ManuallyUpdate(material);
         }
     }

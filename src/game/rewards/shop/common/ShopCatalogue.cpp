@@ -1,5 +1,6 @@
 #include "game/rewards/shop/common/ShopCatalogue.h"
 
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/math/Random.h"
 #include "core/Brelvo.h"
@@ -90,8 +91,7 @@ auto ShopCatalogue<Shop>::GetCategoryData(std::string_view clientID) const -> st
 
 template <class Shop>
 int ShopCatalogue<Shop>::GetIndexOfCategory(const Category& category) const {
-    const auto found = std::ranges::find(m_categories, category, &Shop::CategoryOf);
-    return found == m_categories.end() ? -1 : static_cast<int>(found - m_categories.begin());
+    return Lists::IndexOf(m_categories, category, &Shop::CategoryOf);
 }
 
 template <class Shop>
@@ -202,12 +202,12 @@ auto ShopCatalogue<Shop>::FindMostExpensiveAffordableItem() -> std::shared_ptr<I
 
 template <class Shop>
 bool ShopCatalogue<Shop>::HasUnlocked(const Category& category, std::string_view clientID) const {
-    return std::ranges::count(Brelvo::GetList<std::string>(Shop::UNLOCKED_KEY, GetSubKey(category)), clientID) > 0;
+    return Lists::Contains(Brelvo::GetList<std::string>(Shop::UNLOCKED_KEY, GetSubKey(category)), clientID);
 }
 
 template <class Shop>
 bool ShopCatalogue<Shop>::IsEquipped(const Item& item) const {
-    return std::ranges::count(GetEquippedItems(item.category), item.clientID) > 0;
+    return Lists::Contains(GetEquippedItems(item.category), item.clientID);
 }
 
 template <class Shop>
