@@ -36,14 +36,7 @@ struct BootFixture : testing::Test, Tracked {
 
     static GameSettings& Settings() { return *Brelvo::GetGameSettings(); }
 
-    /// The foremost object of that name that shows.
-    static Ref<SceneObject> Showing(std::string_view name) {
-        Ref<SceneObject> found;
-        for (const Ref<SceneObject>& object : Ui::Showing()) {
-            found = object->Name() == name ? object : found;
-        }
-        return found;
-    }
+    static Ref<SceneObject> Showing(std::string_view name) { return Ui::FindShowing(name); }
 
     /// Goes through the real hit test, and leaves time for the answer to play out.
     void Press(std::string_view name) {

@@ -72,9 +72,7 @@ Vec2 Session::CenterOf(SceneObject& object) {
 }
 
 Ref<SceneObject> Session::Showing(std::string_view name) {
-    const std::vector<Ref<SceneObject>> showing = Ui::Showing();
-    const auto found = std::ranges::find(showing.rbegin(), showing.rend(), name, &SceneObject::Name);
-    return found == showing.rend() ? nullptr : *found;
+    return Ui::FindShowing(name);
 }
 
 std::vector<Ref<SceneObject>> Session::Buttons() {

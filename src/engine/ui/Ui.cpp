@@ -36,6 +36,12 @@ std::vector<Ref<SceneObject>> Ui::Showing() {
     return showing;
 }
 
+Ref<SceneObject> Ui::FindShowing(std::string_view name) {
+    const std::vector<Ref<SceneObject>> showing = Showing();
+    const auto found = std::ranges::find(showing.rbegin(), showing.rend(), name, &SceneObject::Name);
+    return found == showing.rend() ? nullptr : *found;
+}
+
 bool Ui::CanPress(SceneObject& object) {
     const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
     if (!rect || PointerRouter::PressTarget(HitTest(rect->GetScreenRect().Center())) != &object) {

@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "base/math/Math.h"
 
+#include <string_view>
 #include <vector>
 
 namespace pw {
@@ -21,6 +22,8 @@ public:
 
     /// The objects that have some area on the screen and are not faded out, from the back to the front.
     static std::vector<Ref<SceneObject>> Showing();
+    /// The foremost of those with this name, or none.
+    static Ref<SceneObject> FindShowing(std::string_view name);
     /// Whether a press at the object's centre would reach it, and be answered.
     static bool CanPress(SceneObject& object);
 };
