@@ -1,3 +1,4 @@
+#include "engine/resources/Resources.h"
 #include "kit/scenarios/Chunk.h"
 #include "kit/scenarios/RoadPool.h"
 #include "kit/scenarios/SceneHandler.h"
