@@ -8,6 +8,7 @@
 #include "game/flow/progress/ProgressionManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/road/RoadManager.h"
+#include "game/patrol/scanner/ScannerController.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,28 @@ TEST(Pursuit, IsLostWhenTimeRunsOut) {
     }));
     EXPECT_NEAR(Time::Now() - start, RemoteTuning().chaseSettings->failTime, 0.5);
     ExpectPatrolUnderWay(game);
+}
+
+TEST(Pursuit, AFingerLeftDownAfterAnEscapeScansNothingUntilThePatrolResumes) {
+    StagedGame game;
+    Car& suspect = game.GiveChase();
+    game->Down({0.5f, 0.4f});
+    ASSERT_TRUE(game->StepUntil([&] {
+        ClearTheRoad();
+        suspect.SetSpeed(80);
+        return Session::Showing("Escaped") != nullptr;
+    }));
+    const ScannerController& scanner = *World::FindComponent<ScannerController>(Inactive::INCLUDE);
+    EXPECT_FALSE(game->StepUntil(
+        [&] {
+            if (const auto traffic = StagedGame::Traffic(); !traffic.empty()) {
+                traffic.back()->Object().SetPosition(OwnPosition() + scanner.Object().Forward() * Vec3(35, 0, 35));
+            }
+            return scanner.IsState(ScannerController::ScannerStates::SCANNING);
+        },
+        900));
+    game->Up();
+    EXPECT_NO_THROW(game.Player().Scan());
 }
 
 TEST(Pursuit, DragSteersButNeverOffTheRoad) {

@@ -96,6 +96,7 @@ void ScannerController::OnUpdate() {
 }
 
 void ScannerController::OnMinigameStarted(MinigameType type) {
+    m_isOnPatrol = type == MinigameType::PATROL;
     if (type == MinigameType::PATROL && GameManager::Instance()->CanUserInteract()) {
         EnableScanner();
     }
@@ -182,7 +183,7 @@ void ScannerController::EnterSearching() {
 void ScannerController::Search() {
     m_scannerTargetDistance = CheckForCar().value_or(RemoteTuning().scannerSettings->scannerDistance);
     ScannerMovement();
-    if (!Input::GetPointer().isDown || !m_canScan || m_isFadedOut) {
+    if (!Input::GetPointer().isDown || !m_isOnPatrol || !m_canScan || m_isFadedOut) {
         return;
     }
     m_targetNumberPlate = RaycastToNumberPlate(false);

@@ -132,6 +132,8 @@ private:
 
     int m_requestCount = 0;
     int m_greensScannedInARow = 0;
+    /// False from a pursuit until the tap on the start screen, where a car could be locked but not decided on.
+    bool m_isOnPatrol = false;
     bool m_canScan = false;
     bool m_shouldScannerBeActive = false;
     bool m_isFadedOut = true;
