@@ -34,10 +34,6 @@ void Rigidbody::Integrate(float seconds) {
     }
     m_velocity = (m_velocity + acceleration * seconds) * Clamp01(1 - m_drag * seconds);
     Object().Move(m_velocity * seconds);
-    if (m_angularVelocity != Vec3(0)) {
-        const Quat turn = AngleAxis(glm::length(m_angularVelocity) * seconds, m_angularVelocity);
-        Object().SetRotation(glm::normalize(turn * Object().Rotation()));
-    }
 }
 
 } // namespace pw

@@ -16,9 +16,6 @@ public:
 
     Vec3 Velocity() const { return m_velocity; }
     void SetVelocity(Vec3 velocity) { m_velocity = velocity; }
-    /// Degrees a second about the world's axes.
-    Vec3 AngularVelocity() const { return m_angularVelocity; }
-    void SetAngularVelocity(Vec3 velocity) { m_angularVelocity = velocity; }
 
 private:
     friend class PhysicsSystem;
@@ -33,7 +30,6 @@ private:
     bool m_isKinematic = false; // it then ignores forces and velocity
 
     Vec3 m_velocity{0};
-    Vec3 m_angularVelocity{0};
     Vec3 m_force{0};
     std::optional<Vec3> m_destination;
 };
