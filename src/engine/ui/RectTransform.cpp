@@ -83,11 +83,6 @@ void RectTransform::SetAnchor(Anchor anchor) {
     InvalidateLayout();
 }
 
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    Change(m_anchorMin, min);
-    Change(m_anchorMax, max);
-}
-
 Rect RectTransform::Anchors() const {
     const Rect preset = AnchorsOf(m_anchor);
     return {m_anchorMin.value_or(preset.min), m_anchorMax.value_or(preset.max)};

@@ -48,9 +48,6 @@ public:
     void SetAnchoredPosition(Vec2 position);
 
     void SetAnchor(Anchor anchor);
-    /// As shares of the parent's rectangle.
-    void SetAnchors(Vec2 min, Vec2 max);
-    void SetPivot(Vec2 pivot) { Change(m_pivot, pivot); }
     /// Left, bottom, right, top: how far the anchors are moved inwards.
     void SetMargin(Vec4 margin) { Change(m_margin, margin); }
 

@@ -16,7 +16,6 @@ public:
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     /// Interactable and enabled, and so is every group above it.
     bool AcceptsInput() const;
-    bool IsPressed() const { return m_isPressed; }
 
     /// These apply to the object and everything below it.
     float GetPressScale() const { return m_scale; }

@@ -11,7 +11,6 @@ class Toggle : public Selectable {
 public:
     static void Describe(Fields<Toggle>& fields);
 
-    bool IsOn() const { return m_isOn; }
     /// A change runs the actions, as a click does.
     void SetOn(bool on);
     void SetOnWithoutNotify(bool on);
