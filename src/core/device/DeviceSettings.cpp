@@ -1,6 +1,5 @@
 #include "core/device/DeviceSettings.h"
 
-#include "base/text/Strings.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 

@@ -1,7 +1,6 @@
 #include "engine/ui/graphics/Text.h"
 
 #include "engine/fields/Fields.h"
-#include "engine/ui/RectTransform.h"
 
 namespace pw {
 
