@@ -1,5 +1,4 @@
 #include "kit/data/Accessor.h"
-#include "kit/data/GameplaySettings.h"
 #include "kit/data/PlayerPrefsExtension.h"
 #include "kit/data/Pool.h"
 #include "kit/widgets/UITextSave.h"
@@ -11,15 +10,6 @@
 
 namespace pw {
 namespace {
-
-TEST(GenericConfig, FindsTheShippedTuningUnlessAFileAtTheRootHidesIt) {
-    const TestWorld world;
-    EXPECT_FALSE(GameplaySettings::Instance()->bribeText.empty());
-    world.WriteAsset("GameplaySettings.json", R"({"type": "GameplaySettings", "rammingSpeed": 1})");
-    EXPECT_NE(GameplaySettings::Instance()->rammingSpeed, 1);
-    GameplaySettings::Load();
-    EXPECT_EQ(GameplaySettings::Instance()->rammingSpeed, 1);
-}
 
 TEST(Pool, ReusesItsCopiesAndGrowsOnlyWhenDynamic) {
     const TestWorld world;

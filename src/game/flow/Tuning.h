@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/data/GameplaySettings.h"
+#include "game/flow/GameplaySettings.h"
 #include "settings/PathwardenGameSettings.h"
 
 namespace pw {

@@ -1,4 +1,4 @@
-#include "kit/data/GameplaySettings.h"
+#include "game/flow/GameplaySettings.h"
 
 #include "engine/fields/Fields.h"
 
