@@ -12,6 +12,8 @@
 namespace pw {
 namespace {
 
+constexpr int SIGNALLED_STATUS = 128;
+
 struct PlaytestOptions {
     LaunchOptions launch;
     bool render = false;
@@ -57,6 +59,10 @@ int Playtest(const PlaytestOptions& options) {
     session.App().Quit();
     if (!options.reportFile.empty()) {
         WriteReport(session.Results(), options.reportFile);
+    }
+    // As a shell reports a process that a signal ended.
+    if (const int signal = QuitSignals::Received()) {
+        return SIGNALLED_STATUS + signal;
     }
     return finished && session.Results().Errors() == 0 ? 0 : 1;
 }

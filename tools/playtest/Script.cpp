@@ -22,7 +22,8 @@ std::optional<Policy> ParsePolicy(std::string_view name) {
 
 bool Script::Run(std::istream& commands, std::ostream& answers) {
     bool allWell = true;
-    for (std::string line; !m_hasQuit && std::getline(commands, line);) {
+    // A signal also ends a wait for the next line.
+    for (std::string line; !m_hasQuit && !QuitSignals::WasReceived() && std::getline(commands, line);) {
         if (!Strings::Trim(line).empty()) {
             const JsonTable answer = Execute(line);
             allWell = allWell && answer["ok"].Or(false);

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 
 #include <chrono>
+#include <cstring>
 
 namespace pw {
 
@@ -29,6 +30,9 @@ Session::Session(LaunchOptions options) : m_application(Simulated(std::move(opti
 
 void Session::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (const int signal = QuitSignals::Received()) {
+            throw PlaytestStopped(fmt::format("stopped by SIG{}", sigabbrev_np(signal)));
+        }
         double drawing = 0;
         const auto draw = [&] { drawing = m_draw ? MillisecondsOf(m_draw) : 0; };
         const double whole = MillisecondsOf([&] { m_application.Tick(draw); });

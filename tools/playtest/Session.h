@@ -13,13 +13,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// SIGINT or SIGTERM asked the run to stop. What was played until then stands, and is saved and reported.
+class PlaytestStopped : public PlaytestFailure {
+public:
+    using PlaytestFailure::PlaytestFailure;
+};
+
 /// The real game, without a window and on a simulated clock. It can be looked at freely, but acted on only as a player
 /// could: through the pointer. Pointer positions are shares of the screen, from the bottom left.
 class Session {
 public:
     explicit Session(LaunchOptions options);
 
-    /// Every tick is measured, and drawn when there is a way to draw.
+    /// Every tick is measured, and drawn when there is a way to draw. Throws a PlaytestStopped once a signal asked the
+    /// game to quit.
     void Step(int frames = 1);
     /// False when the condition still does not hold after that many frames.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 3600);

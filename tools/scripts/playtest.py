@@ -31,8 +31,14 @@ class Playtest:
         with tempfile.TemporaryFile("w+") as script:
             script.write("\n".join(commands))
             script.seek(0)
-            return subprocess.Popen(self._command(seed, "--script", "-", *arguments), stdin=script,
-                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            return self.start_process("--script", "-", *arguments, seed=seed, stdin=script)
+
+    def start_process(self, *arguments, seed=1, stdin=subprocess.DEVNULL):
+        """The running process, with its folder as `folder`."""
+        process = subprocess.Popen(self._command(seed, *arguments), stdin=stdin, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        process.folder = self.folder
+        return process
 
     def script(self, commands, *arguments, seed=1):
         """The answer to the last command."""

@@ -5,18 +5,19 @@
 namespace pw {
 namespace {
 
-std::atomic<bool> s_quitSignalled = false;
+std::atomic<int> s_quitSignal = 0;
+static_assert(decltype(s_quitSignal)::is_always_lock_free);
 
 void NoteSignal(int signal) {
     if (signal == SIGINT || signal == SIGTERM) {
-        s_quitSignalled = true;
+        s_quitSignal = signal;
     }
 }
 
 } // namespace
 
 QuitSignals::QuitSignals() {
-    s_quitSignalled = false;
+    s_quitSignal = 0;
     struct sigaction action{};
     action.sa_handler = NoteSignal;
     for (std::size_t index = 0; index < SIGNALS.size(); ++index) {
@@ -30,8 +31,8 @@ QuitSignals::~QuitSignals() {
     }
 }
 
-bool QuitSignals::WasReceived() {
-    return s_quitSignalled;
+int QuitSignals::Received() {
+    return s_quitSignal;
 }
 
 } // namespace pw

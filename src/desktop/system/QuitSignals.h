@@ -14,7 +14,9 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    static bool WasReceived();
+    static bool WasReceived() { return Received() != 0; }
+    /// The signal that asked to quit, or 0.
+    static int Received();
 
 private:
     static constexpr std::array SIGNALS{SIGINT, SIGTERM, SIGPIPE, SIGXFSZ};
