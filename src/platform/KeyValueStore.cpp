@@ -34,8 +34,17 @@ void KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Save() {
-    m_hasChanged = m_hasChanged && !Write(m_values);
+    // A write on its way would otherwise land after this one.
+    Settle();
+    m_hasChanged = (m_hasChanged || IsBehind()) && !Write(m_values);
     return !m_hasChanged;
+}
+
+void KeyValueStore::SaveInBackground() {
+    if (m_hasChanged || IsBehind()) {
+        m_hasChanged = false;
+        WriteInBackground(m_values);
+    }
 }
 
 void KeyValueStore::Load(Values values) {

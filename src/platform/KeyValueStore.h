@@ -28,14 +28,24 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Makes every change so far last. False when that failed; the next save then tries again.
+    /// Makes every change so far last, and returns once it has. False when that failed; the next save then tries
+    /// again.
     bool Save();
+    /// Makes every change so far last, and returns before the slow part where the store can. A failure is reported as
+    /// the store reports one, and the next save tries again; a later Save tells whether it then succeeded.
+    void SaveInBackground();
 
 protected:
     void Load(Values values);
 
 private:
     virtual bool Write(const Values& values) = 0;
+    /// Unless a store can write on a thread of its own, as Write.
+    virtual void WriteInBackground(const Values& values) { m_hasChanged = !Write(values); }
+    /// True when the last write in the background failed and no newer one is on its way. Waits for nothing.
+    virtual bool IsBehind() const { return false; }
+    /// Returns once every write in the background is done.
+    virtual void Settle() {}
 
     void Set(std::string_view key, Value value);
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace pw {
 
 using testing::HasSubstr;
@@ -64,6 +66,45 @@ TEST_F(Storage, AFailureOrAKillAtAnyStepLeavesTheOldStateOrTheNew) {
             EXPECT_EQ(LoadCoins(), 3);
         }
     }
+}
+
+TEST_F(Storage, SavesInTheBackgroundLandInOrderAndAFailedOneIsNeverTakenForSuccess) {
+    std::promise<void> opening;
+    const std::shared_future<void> isOpen = opening.get_future().share();
+    std::atomic<int> writes = 0;
+    std::atomic<bool> isDiskFull = false;
+    const auto disk = [&](Files::WriteStep step) {
+        if (step != Files::WriteStep::CREATE) {
+            return std::error_code();
+        }
+        isOpen.wait();
+        ++writes;
+        return isDiskFull ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    };
+    {
+        StoreFile store(file, {.beforeStep = disk});
+        for (int coins = 1; coins <= 50; ++coins) {
+            store.SetInt("coins", coins);
+            store.SaveInBackground();
+        }
+        opening.set_value();
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(LoadCoins(), 50);
+        EXPECT_LE(writes, 2) << "a newer save replaces one that waits";
+
+        isDiskFull = true;
+        store.SetInt("coins", 51);
+        store.SaveInBackground();
+        EXPECT_FALSE(store.Save()) << "nothing changed since, but nothing was written either";
+        EXPECT_EQ(LoadCoins(), 50);
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("cannot save")));
+
+        isDiskFull = false;
+        store.SaveInBackground();
+        store.SetInt("coins", 52);
+        store.SaveInBackground();
+    }
+    EXPECT_EQ(LoadCoins(), 52) << "the store finishes its writes before it goes";
 }
 
 TEST_F(Storage, ADamagedFileIsKeptAsideAndThePreviousCopyIsUsed) {

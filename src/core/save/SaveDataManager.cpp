@@ -153,7 +153,7 @@ void SaveDataManager::SaveToDisk() {
 
 void SaveDataManager::Save() {
     SaveToDisk();
-    Platform::Get().preferences.Save();
+    Platform::Get().preferences.SaveInBackground();
 }
 
 void SaveDataManager::DoOnApplicationPause(bool pause) {

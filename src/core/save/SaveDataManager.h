@@ -84,7 +84,8 @@ public:
 
     /// Hands the changed buckets to the preference store.
     void SaveToDisk();
-    /// Also flushes the store.
+    /// Also flushes the store, which waits for the disk away from this thread. A pause or quit of the application
+    /// waits for it.
     void Save();
     void DoOnApplicationPause(bool pause);
     void DoOnApplicationQuit() { Save(); }

@@ -61,7 +61,51 @@ StoreFile::StoreFile(std::filesystem::path path, Files::WriteOptions options)
     }
 }
 
+StoreFile::~StoreFile() {
+    Settle();
+}
+
 bool StoreFile::Write(const Values& values) {
+    const bool isWritten = WriteNow(values);
+    const std::scoped_lock lock(m_mutex);
+    m_hasFailed = !isWritten;
+    return isWritten;
+}
+
+void StoreFile::WriteInBackground(const Values& values) {
+    const std::scoped_lock lock(m_mutex);
+    m_queued = values;
+    if (!m_writer.joinable()) {
+        m_writer = std::jthread([this](const std::stop_token& stop) { WriteQueued(stop); });
+    }
+    m_changed.notify_all();
+}
+
+void StoreFile::WriteQueued(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_changed.wait(lock, stop, [this] { return m_queued.has_value(); })) {
+        const Values values = *std::exchange(m_queued, std::nullopt);
+        m_isWriting = true;
+        lock.unlock();
+        const bool isWritten = WriteNow(values);
+        lock.lock();
+        m_isWriting = false;
+        m_hasFailed = !isWritten;
+        m_changed.notify_all();
+    }
+}
+
+bool StoreFile::IsBehind() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_hasFailed && !m_queued && !m_isWriting;
+}
+
+void StoreFile::Settle() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_queued && !m_isWriting; });
+}
+
+bool StoreFile::WriteNow(const Values& values) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& entry : values) {
         std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
