@@ -7,7 +7,7 @@ BIN := build/$(PRESET)/bin
 NEED := tools/scripts/install-packages
 BUILD := cmake --build --preset $(PRESET) --parallel $(JOBS)
 
-.PHONY: help play build test playtest soak endure sanitize threads fuzz bench microbench lint format art install clean configure
+.PHONY: help play build test playtest soak endure sanitize threads fuzz bench budgets microbench lint format art install clean configure
 .NOTPARALLEL:
 
 help: ## List these targets
@@ -59,6 +59,10 @@ fuzz: ## Fuzz the readers of outside data, ten minutes each (ARGS="json --second
 bench: configure ## Measure the whole game against its budgets (ARGS="--runs 1")
 	$(BUILD) --target pathwarden pathwarden-playtest pathwarden-bench
 	tools/scripts/figures --build build/$(PRESET) $(ARGS)
+
+budgets: configure ## Fail when the draws, the triangles, the memory or its growth miss their budgets
+	$(BUILD) --target pathwarden-playtest
+	tools/scripts/figures --build build/$(PRESET) counts --check
 
 microbench: configure ## Time single pieces of the game (ARGS=--benchmark_filter=Routine)
 	$(BUILD) --target pathwarden-bench
