@@ -1,9 +1,16 @@
 #include "fuzz/FuzzTargets.h"
 
+#include "backend/BackendServices.h"
 #include "backend/Server.h"
 #include "backend/cache/BinaryJson.h"
+#include "backend/economy/MarketManager.h"
+#include "backend/economy/products/ProductExtensions.h"
 #include "backend/queue/Envelope.h"
+#include "backend/settings/GameSettingsInterface.h"
+#include "backend/settings/GameSettingsManager.h"
 #include "base/json/JsonCodec.h"
+#include "core/CoreServices.h"
+#include "core/Ruzevore.h"
 #include "desktop/storage/StoreFile.h"
 #include "engine/render/Texture.h"
 #include "game/flow/levels/ProjectServerInterface.h"
@@ -139,6 +146,57 @@ void FuzzBucket(std::string_view bytes) {
     RequireNoErrors(world);
 }
 
+/// The player's economy, offline, with the bytes as the documents in its cache and as a record in its journal.
+void FuzzEconomy(std::string_view bytes) {
+    const Envelope envelope = Envelope::Open(JSON::JsonEncode(JsonTable{{"response", bytes}}).value(), 200, "OK");
+    TestWorld world;
+    world.Phone().reachability.isReachable = false;
+    KeyValueStore& journal = world.Phone().preferences;
+    journal.SetInt(MutationHistoryManager::MUTATION_INDEX, 3);
+    journal.SetString(fmt::format("{}1", MutationHistoryManager::TRANSACTION), bytes);
+    world.WriteAsset("Configs/veskar_cache.json", "{}");
+    const Ref<SceneObject> boot = world.Build(R"({"ServerInterface": {},
+        "GameSettingsInterface": {"gameSettingsScriptable": "Configs/GameSettings"},
+        "CoreUIInterface": {"canvas": "Canvas"}, "children": [{"name": "Canvas", "Canvas": {}, "BrelvoCanvas": {"canvas": "."}}]})");
+    CoreServices core(CoreServices::Setup{.ui = boot->GetComponent<CoreUI::IDelegate>()});
+    BackendServices services(boot->GetComponent<ServerInterface>());
+    GameSettingsManager settings;
+    settings.Initialise(boot->GetComponent<GameSettingsInterface>());
+    Ruzevore::InitialiseGameSettingsRuzevore(settings);
+    if (!envelope.error) {
+        QueueItem item;
+        item.request.cacheToDisk = true;
+        try {
+            services.GetServer().GetServerCache().CreateObjectHandler(envelope.resources, item);
+        } catch (const MappingError&) {
+        }
+    }
+
+    MarketManager market;
+    Ruzevore::InitialiseMarketRuzevore(market);
+    market.Initialise(nullptr);
+    world.Step(3);
+    for (const std::shared_ptr<Product>& product : market.GetAllShopProducts("gear", true)) {
+        for (const std::string& code : ProductExtensions::GetInventoryItemCodes(*product)) {
+            const auto item = market.GetInventoryItemWithCode(code);
+            market.DoInventoryTransaction(item, 1);
+            market.GetPlayerInventoryQuantityOfInventoryItem(item);
+        }
+        market.CanAffordProduct(product);
+    }
+    for (const auto& item : market.GetInventoryItemsByCategory("road")) {
+        market.GetInventoryItemRarietyWithID(item->itemRarityID);
+        market.GetInventoryItemGroupWithGroupID(item->groupId);
+    }
+    market.GetInventoryItemsByRarity("rare");
+    for (const std::string code : {"coin", "gem"}) {
+        market.DoCurrencyTransaction(code, -1, "fuzz");
+        Require(market.GetBalanceForCurrency(code) >= 0, "a negative balance");
+    }
+    world.Step(3);
+    RequireNoErrors(world);
+}
+
 void FuzzImage(std::string_view bytes) {
     if (const std::shared_ptr<Texture> texture = Texture::Decode(bytes)) {
         Require(!texture->Pixels().empty(), "the picture has no pixels");
@@ -150,7 +208,7 @@ void FuzzImage(std::string_view bytes) {
 const std::map<std::string_view, FuzzTarget>& FuzzTargets() {
     static const std::map<std::string_view, FuzzTarget> TARGETS{
         {"json", FuzzJson},     {"answer", FuzzAnswer}, {"settings", FuzzSettings},       {"cache", FuzzCache},
-        {"bucket", FuzzBucket}, {"image", FuzzImage},   {"preferences", FuzzPreferences},
+        {"bucket", FuzzBucket}, {"image", FuzzImage},   {"preferences", FuzzPreferences}, {"economy", FuzzEconomy},
     };
     return TARGETS;
 }
