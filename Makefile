@@ -36,8 +36,8 @@ soak: configure ## Let the monkey play through pauses, outages and failing adver
 	$(BUILD) --target pathwarden-playtest
 	tools/scripts/soak --build build/$(PRESET) $(ARGS)
 
-endure: configure ## Kill the game, fill its disk and replay it from a seed (ARGS="kills --kills 20")
-	$(BUILD) --target pathwarden-playtest
+endure: configure ## Kill the game, fill its disk, stop it with signals and replay it from a seed (ARGS="kills --kills 20")
+	$(BUILD) --target pathwarden pathwarden-playtest
 	tools/scripts/endure --build build/$(PRESET) $(ARGS)
 
 sanitize: ## Run the tests under AddressSanitizer and UBSan
