@@ -75,7 +75,7 @@ lint: configure ## Check the formatting, the folder order and clang-tidy
 	@$(NEED) lint
 	@clang-format-19 --dry-run --Werror $(SOURCES)
 	tools/scripts/check-layers
-	tools/scripts/tidy --build build/$(PRESET)
+	tools/scripts/tidy --build build/$(PRESET) --jobs $(JOBS)
 
 format: ## Format the sources
 	@$(NEED) lint
