@@ -25,6 +25,15 @@ float Ahead(const Car& car) {
     return car.Object().Position().z - CarManager::GetCurrentPlayerCar()->Object().Position().z;
 }
 
+/// Starts the level and holds the scanner on the sky, so that no car is locked and the traffic is left alone.
+void PatrolAimingAtTheSky(TestGame& game, int level) {
+    game.StartLevel(level);
+    game->Tap({0.5f, 0.42f});
+    game->Down({0.5f, 0.42f});
+    game->Step();
+    game->Move({0.5f, 0.9f});
+}
+
 bool Weaves(const Car& car) {
     return car.CarDriver()->Is(DriverData::SpecialDrivers::DRUNK);
 }
@@ -34,11 +43,7 @@ TEST(Traffic, KeepsItsDistanceAndAppearsOnlyOutOfSight) {
     constexpr float CAR_WIDTH = 2;
     TestGame game;
     for (const int level : {0, 14, 27}) {
-        game.StartLevel(level);
-        game->Tap({0.5f, 0.42f});
-        game->Down({0.5f, 0.42f});
-        game->Step();
-        game->Move({0.5f, 0.9f}); // aims at the sky
+        PatrolAimingAtTheSky(game, level);
         std::vector<Ref<Car>> known = Traffic();
         for (int frame = 0; frame < 90 * Time::TICKS_PER_SECOND; frame += 5) {
             game->Step(5);
@@ -54,6 +59,37 @@ TEST(Traffic, KeepsItsDistanceAndAppearsOnlyOutOfSight) {
                 }
             }
             known = Traffic();
+        }
+        game->Up();
+    }
+}
+
+TEST(Traffic, MakesWayForTheRobberThatOvertakesIt) {
+    constexpr float CAR_WIDTH = 2;
+    constexpr float CAR_LENGTH = 4.4f;
+    struct Case {
+        std::uint64_t seed;
+        /// Seed 4 has the robber appear just behind a car whose one way aside is the robber's one way past.
+        bool isAlwaysPassable;
+    };
+    for (const auto [seed, isAlwaysPassable] : {Case{1, true}, Case{2, true}, Case{3, true}, Case{4, false}}) {
+        TestGame game(seed);
+        PatrolAimingAtTheSky(game, 29);
+        const Ref<PlayerCar> patrol = CarManager::GetCurrentPlayerCar();
+        const auto robber = std::ranges::find_if(Traffic(), [](const Car* car) { return car->IsChaseCar(); });
+        ASSERT_NE(robber, Traffic().end()) << "the level's robber comes from behind";
+        const Ref<Car> chaser = *robber;
+        for (int frame = 0; frame < 8 * Time::TICKS_PER_SECOND && chaser && Ahead(*chaser) < 60; ++frame) {
+            game->Step();
+            const Vec3 fromPatrol = glm::abs(chaser->Object().Position() - patrol->Object().Position());
+            ASSERT_TRUE(fromPatrol.x > CAR_WIDTH || fromPatrol.z > CAR_LENGTH)
+                << "seed " << seed << ": through the patrol";
+            for (const Ref<Car>& other : Traffic()) {
+                // A car that moves aside late can be brushed, but none is driven through.
+                const Vec3 gap = glm::abs(chaser->Object().Position() - other->Object().Position());
+                ASSERT_TRUE(!isAlwaysPassable || other == chaser || gap.x > CAR_WIDTH / 2 || gap.z > CAR_LENGTH * 0.9f)
+                    << "seed " << seed << ": the robber drove into a car " << Ahead(*other) << " ahead";
+            }
         }
         game->Up();
     }

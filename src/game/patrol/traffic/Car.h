@@ -143,6 +143,7 @@ private:
     float DistanceAheadFactor() const;
     float Swerve() const;
     void WaitForPursuer();
+    void MakeWayForChase();
     void StopWhenSlow();
     void Crash();
     void SwapInCloseUp();
@@ -209,6 +210,8 @@ private:
     /// Dealt with by the scanner or, for a chase car, offered for a pursuit.
     bool m_scanned = false;
     bool m_chaseCar = false;
+    /// The car last asked to move out of this chase car's way.
+    Ref<Car> m_givingWay;
 
     Vec3 m_driveOffOrigin{0};
     Vec3 m_driveOffTarget{0};

@@ -123,7 +123,7 @@ void CarManager::SpawnCar(const Road& road) {
     const float speed = Random::Range(data->minMaxSpeed.x, data->minMaxSpeed.y);
     m_gameStarted ? car.SetSpeed(speed) : car.SetSpawnSpeed(speed);
 
-    const auto [lane, x] = m_roadManager->GetRandomLane();
+    const auto [lane, x] = overtakes ? LaneBesidePlayer() : m_roadManager->GetRandomLane();
     const Vec3 player = GetCurrentPlayerCar()->Object().Position();
     const float z = overtakes ? player.z - CHASE_CAR_SPAWN_DISTANCE : FreeSpotOn(road);
     car.Object().SetPosition({x + car.GetLaneOffset(false), player.y, z});
@@ -163,6 +163,18 @@ float CarManager::FreeSpotOn(const Road& road) const {
         z += SAFE_DIST;
     }
     return z;
+}
+
+/// A car from behind is far faster than the patrol car, so it comes up in another lane, never through it.
+std::pair<int, float> CarManager::LaneBesidePlayer() const {
+    const int lanes = m_roadManager->NumberOfLanes();
+    if (lanes < 2) {
+        return m_roadManager->GetRandomLane();
+    }
+    const int own = GetCurrentPlayerCar()->GetCurrentLane();
+    int lane = Random::Range(0, lanes - 1);
+    lane += lane >= own ? 1 : 0;
+    return {lane, m_roadManager->GetLanePos(lane)};
 }
 
 void CarManager::SetRobberLoose(Car& car) {

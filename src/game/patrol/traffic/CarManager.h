@@ -46,6 +46,7 @@ private:
     std::shared_ptr<DriverData> NextDriver();
     void Retire(const std::shared_ptr<DriverData>& driver);
     float FreeSpotOn(const Road& road) const;
+    std::pair<int, float> LaneBesidePlayer() const;
     void SetRobberLoose(Car& car);
     void Despawn(Car& car);
 

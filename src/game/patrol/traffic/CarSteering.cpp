@@ -23,6 +23,10 @@ constexpr float DANGEROUS_MANEUVER_INTERVAL_MIN = 1;
 constexpr float DANGEROUS_MANEUVER_INTERVAL_MAX = 2;
 constexpr float TO_THE_LEFT = -1;
 constexpr float TO_THE_RIGHT = 1;
+/// How far ahead a chase car clears its lane, in seconds at its speed: enough for a car to get out of the way.
+constexpr float MAKE_WAY_SECONDS = 1.2f;
+/// Nearly half a car's width: what a chase car looks for ahead is anything that its body would touch.
+constexpr float CHASE_CLEARANCE = 0.9f;
 
 float LaneX(int lane) {
     return RoadManager::Instance()->GetLanePos(lane);
@@ -37,6 +41,7 @@ void Car::OnPhysicsStep() {
         DriveForward();
         SteerToRoadside();
         TryChangeRandomSpeed();
+        MakeWayForChase();
         WaitForPursuer();
     }
 }
@@ -115,6 +120,30 @@ void Car::SteerToRoadside() {
     m_targetLane = -1;
     m_isMovingLanes = true;
     m_targetSpeed = 0;
+}
+
+/// A chase car is far faster than the traffic and does not slow for it. The first car in its lane is asked, once, to
+/// move aside, and when it cannot, the chase car tries to change lanes itself. The patrol car is never asked.
+void Car::MakeWayForChase() {
+    if (!m_chaseCar || m_hasCrashed) {
+        return;
+    }
+    const Ray ahead{Object().Position() + Axis::UP * 0.5f, Object().Forward()};
+    const auto hit =
+        Physics::SphereCast(ahead, CHASE_CLEARANCE, std::max(m_speed, 0.0f) * MAKE_WAY_SECONDS, m_sightLayer);
+    const Ref<Car> blocker = hit ? hit->collider->GetComponentInParent<Car>() : nullptr;
+    // A lane change takes the new lane at once, so a car that has set off is no longer asked.
+    if (!blocker || blocker->GetCurrentLane() != m_currentLane || std::exchange(m_givingWay, blocker) == blocker) {
+        return;
+    }
+    const bool canMove = blocker != CarManager::GetCurrentPlayerCar() && !blocker->m_isMovingLanes &&
+                         !blocker->m_hasCrashed && blocker->m_carBrain;
+    if (canMove) {
+        blocker->m_carBrain->ForceLaneChange();
+    }
+    if (blocker->GetCurrentLane() == m_currentLane && !m_isMovingLanes) {
+        m_carBrain->ForceLaneChange();
+    }
 }
 
 /// A fleeing car that has got far enough ahead holds the patrol's pace, and offers itself for a pursuit.
