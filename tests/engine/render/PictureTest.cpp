@@ -168,6 +168,22 @@ TEST_P(Picture, CopiesAreOneDrawAndWhatCannotBeSeenIsNone) {
     EXPECT_THAT(At(0, 3), Shows(GREEN));
 }
 
+TEST_P(Picture, CopiesThatNeedDifferentLightingAreStillOneDraw) {
+    world.WriteAsset("Materials/Shiny.json", R"({"type": "Material", "roughness": 0.2})");
+    Draw();
+    const FrameStatistics empty = painter.Statistics();
+    // The small one is too small for gloss without a graphics card, and the large one is not.
+    for (const auto& [x, scale] : {std::pair(-3, 0.3f), std::pair(2, 3.0f)}) {
+        world.Build(fmt::format(R"({{"from": "Square", "position": [{}, 0, 0], "scale": [{}, {}, 1],
+            "overrides": {{"Face": {{"MeshRenderer": {{"materials": {{"Plain": "Materials/Shiny"}}}}}}}}}})",
+                                x, scale, scale));
+    }
+    Draw();
+    EXPECT_EQ(painter.Statistics().drawCalls, empty.drawCalls + 1);
+    EXPECT_THAT(At(-3, 0), testing::Not(Shows(BLUE)));
+    EXPECT_THAT(At(2, 0), testing::Not(Shows(BLUE)));
+}
+
 TEST_P(Picture, BlendedThingsGoByOrderAndDistanceAndHideBehindSolidOnes) {
     world.Build(R"({"position": [-3, 0, 1], "SpriteRenderer": {"color": "#ff000080"}})");
     Square(R"("position": [-3, 0, 2])", R"("color": "#00ff00", "blend": "ALPHA")");

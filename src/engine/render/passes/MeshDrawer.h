@@ -14,11 +14,12 @@ struct MeshDraw {
     Features features = 0;
     float distance = 0;
 
-    /// Draws with equal keys can be instances of one.
-    auto BatchKey() const {
-        return std::tuple(features, material, placed->mesh, firstIndex, indexCount, placed->joints.data(),
-                          placed->isMirrored);
+    /// What draws must share to be instances of one, whatever the variant of the shader.
+    auto PartKey() const {
+        return std::tuple(material, placed->mesh, firstIndex, indexCount, placed->joints.data(), placed->isMirrored);
     }
+    /// Draws with equal keys can be instances of one.
+    auto BatchKey() const { return std::tuple_cat(std::tuple(features), PartKey()); }
 };
 
 /// Draws meshes in their places, many at a time, with whatever program is in use.

@@ -51,8 +51,22 @@ void SurfacePass::AddParts(const RenderQueue::Placed& placed, const View& view, 
 }
 
 void SurfacePass::DrawOpaque() {
+    ShareFeatures();
     for (const MeshDrawer::Batch batch : MeshDrawer::SortIntoBatches(m_opaque)) {
         Draw(batch);
+    }
+}
+
+// Copies of one part that differ only in their lighting are drawn as one, each with all that any of them needs. Those
+// that needed less are mostly far away, and so small, and a draw costs more than their few richer pixels do.
+void SurfacePass::ShareFeatures() {
+    std::ranges::sort(m_opaque, {}, &MeshDraw::PartKey);
+    for (auto first = m_opaque.begin(); first != m_opaque.end();) {
+        const auto end = std::find_if(first, m_opaque.end(),
+                                      [&](const MeshDraw& draw) { return draw.PartKey() != first->PartKey(); });
+        Features all = 0;
+        std::for_each(first, end, [&](const MeshDraw& draw) { all |= draw.features; });
+        std::for_each(std::exchange(first, end), end, [=](MeshDraw& draw) { draw.features = all; });
     }
 }
 

@@ -20,6 +20,7 @@ public:
 
 private:
     void AddParts(const RenderQueue::Placed& placed, const View& view, Features lighting);
+    void ShareFeatures();
     void SetMaterial(Program& program, const Material& material);
 
     GraphicsDevice& m_device;
