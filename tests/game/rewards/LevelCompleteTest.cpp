@@ -3,6 +3,7 @@
 #include "core/ui/PopUpBase.h"
 #include "core/ui/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Tuning.h"
 #include "game/flow/results/LevelCompleteScreen.h"
@@ -58,6 +59,28 @@ TEST_F(LevelComplete, TheRewardIsDoubledHoweverSoonItIsCollected) {
     EXPECT_EQ(TextOf("Reward"), "960");
     Tap("Collect");
     EXPECT_EQ(Paid(), 960);
+}
+
+TEST_F(LevelComplete, TheDoublingBadgeComesToRestOnTheCardOfTheReward) {
+    OpenResults();
+    const Ref<SceneObject> card = Session::Showing("Earned");
+    const Ref<SceneObject> badge = card->Find("Bonus");
+    Tap("Collect");
+    int restingFrames = 0;
+    bool hasLanded = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        game->Step();
+        // It comes down from high above, as a stamp would: only once it has landed is it held to the card.
+        const float scale = badge->LocalScale().x;
+        hasLanded = hasLanded || (scale > 0 && scale < 1);
+        if (hasLanded && scale > 0.5f && scale <= 1) {
+            ++restingFrames;
+            const Rect inside = RectTransform::Of(*card).GetScreenRect();
+            const Rect drawn = RectTransform::Of(*badge).GetScreenRect();
+            ASSERT_EQ(inside.Intersection(drawn), drawn) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(restingFrames, 10);
 }
 
 TEST_F(LevelComplete, AVideoPaysTheMultiplierUnderTheNeedleOnce) {
