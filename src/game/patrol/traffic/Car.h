@@ -49,8 +49,6 @@ public:
     void SetAcceleration(float acceleration) { m_acceleration = acceleration; }
     float GetCurrentSpeed() const { return m_speed; }
     float GetTargetSpeed() const { return m_targetSpeed; }
-    /// How fast the car goes along the road, once it has slowed for what is ahead of it.
-    float Pace() const;
     /// True allows random changes.
     void StopRandomSpeed(bool randomSpeed) { m_allowRandomSpeedChange = randomSpeed; }
     /// Only a car that is simply driving along obeys.
