@@ -1,6 +1,5 @@
 #include "core/Brelvo.h"
 #include "core/events/AdEvents.h"
-#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameplayEvents.h"
@@ -25,10 +24,6 @@ using enum ScannerController::ScannerStates;
 
 struct Scanner : testing::Test {
     static ScannerController& Controller() { return *World::FindComponent<ScannerController>(); }
-    static bool ReticleShows() {
-        const Ref<SceneObject> brackets = Controller().Object().Find("Reticle/Sized/Brackets");
-        return brackets->IsActive() && brackets->GetComponent<SpriteRenderer>()->GetColor().a > 0;
-    }
     static float Bar() { return ProgressionManager::Instance()->ProgressionBarPercent(); }
 
     void Press(std::string_view action) {
@@ -96,25 +91,6 @@ TEST_F(Scanner, TheLoudspeakerGrowsSternerUntilTheDriverComplies) {
         EXPECT_EQ(tones, driver.tones);
         EXPECT_FALSE(Session::ButtonFor("SendPAButtonPress"));
     }
-}
-
-TEST_F(Scanner, KeepsOutOfSightOnTheStartScreenAfterAStopUntilThePatrolGoesOn) {
-    game.StartLevel(5);
-    EXPECT_FALSE(ReticleShows());
-    game.Player().Scan();
-    EXPECT_TRUE(ReticleShows());
-    Controller().TargetPlate()->GetDriver()->pullOverRequest = 0;
-    Press("SendPAButtonPress");
-    ASSERT_TRUE(game->StepUntil([] { return Session::Showing("InterrogationGameScreen") != nullptr; }));
-    Press("SendLetGoButtonPress");
-    ASSERT_TRUE(game->StepUntil(&Bot::IsAtStartScreen));
-    game->Step(120);
-    EXPECT_FALSE(ReticleShows());
-
-    game->Tap({0.5f, 0.42f});
-    game->Step(60);
-    EXPECT_TRUE(ReticleShows());
-    EXPECT_NO_THROW(game.Player().Scan());
 }
 
 TEST_F(Scanner, ALetGoNeverFillsTheBar) {

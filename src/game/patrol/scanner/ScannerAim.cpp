@@ -91,14 +91,13 @@ void ScannerController::SetBar(float progress) {
     m_scannerImage->SetLocalScale(scale);
 }
 
-/// Only the hue: how far the reticle has faded is for the fades to say.
 void ScannerController::SetColour(Color colour) {
     for (const Ref<LineRenderer>& line : m_lineRenders) {
-        line->SetStartColor(colour.WithAlpha(line->StartColor().a));
-        line->SetEndColor(colour.WithAlpha(line->EndColor().a));
+        line->SetStartColor(colour);
+        line->SetEndColor(colour);
     }
     for (const Ref<SpriteRenderer>& sprite : m_sprites) {
-        sprite->SetColor(colour.WithAlpha(sprite->GetColor().a));
+        sprite->SetColor(colour);
     }
 }
 
@@ -109,12 +108,6 @@ void ScannerController::SetAlpha(float alpha) {
     }
     for (const Ref<SpriteRenderer>& sprite : m_sprites) {
         sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
-    }
-}
-
-void ScannerController::ShowReticle() {
-    if (m_isFadedOut && m_isOnPatrol) {
-        FadeInScanner({this, [this] { m_isFadedOut = false; }});
     }
 }
 

@@ -97,13 +97,7 @@ void ScannerController::OnUpdate() {
 
 void ScannerController::OnMinigameStarted(MinigameType type) {
     m_isOnPatrol = type == MinigameType::PATROL;
-    if (!m_isOnPatrol) {
-        return;
-    }
-    if (IsState(SEARCHING)) {
-        ShowReticle(); // it came back to the road searching, and kept out of sight on the start screen
-    }
-    if (GameManager::Instance()->CanUserInteract()) {
+    if (type == MinigameType::PATROL && GameManager::Instance()->CanUserInteract()) {
         EnableScanner();
     }
 }
@@ -136,14 +130,7 @@ void ScannerController::DeActivateScanner() {
 }
 
 void ScannerController::StartScanning() {
-    if (m_isOnPatrol) {
-        FadeInScanner({this, &ScannerController::ReturnToSearching});
-        return;
-    }
-    // Back at the start screen, behind the fade: the reticle waits for the tap that starts the patrol.
-    SetAlpha(0);
-    m_isFadedOut = true;
-    ReturnToSearching();
+    FadeInScanner({this, &ScannerController::ReturnToSearching});
 }
 
 void ScannerController::ReturnToSearching() {
@@ -186,7 +173,9 @@ void ScannerController::PlayFromMirroredTime(std::string_view state, Callback<> 
 void ScannerController::EnterSearching() {
     m_shouldScannerBeActive = true; // also when a late callback led here, or it would go on scanning behind the shop
     SetColour(m_notHittingPlate);
-    ShowReticle();
+    if (m_isFadedOut) {
+        FadeInScanner({this, [this] { m_isFadedOut = false; }});
+    }
     m_playerCar->HideLights();
     GameplayEvents::SendForceCarsToSameSpeed(false, 0);
 }

@@ -93,8 +93,6 @@ private:
     void SetBar(float progress);
     void SetColour(Color colour);
     void SetAlpha(float alpha);
-    /// Fades the reticle in when it is out of sight, but only on the road: never on the start screen.
-    void ShowReticle();
     Routine FadeScanner(float startAlpha, float endAlpha, Callback<> onComplete, Callback<> onValueChanged);
 
     Driver& TargetDriver() const;
