@@ -5,6 +5,7 @@
 #include "engine/render/ModelFile.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "support/TestWorld.h"
 
@@ -241,6 +242,51 @@ TEST_P(Picture, TheInterfaceFillsClipsAndSortsOverTheScene) {
     EXPECT_THAT(At(1, -1), Shows(GREEN));
     EXPECT_THAT(At(-1, 1), Shows(GREEN));
     EXPECT_THAT(At(4, 4), Shows(BLUE));
+}
+
+// The display is far smaller than the canvas, so the picture's finest levels are left out; what is left still shows
+// each quarter in its place and colour.
+TEST_P(Picture, APictureKeepsItsQuartersOnASmallScreen) {
+    Texture quarters({64, 64}, Texture::Format::RGBA);
+    std::span<std::uint8_t> pixels = quarters.EditPixels();
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool isRight = x >= 32;
+            const bool isLower = y >= 32;
+            const std::array<std::uint8_t, 4> rgba{
+                std::uint8_t(isRight || isLower ? 0 : 255), std::uint8_t(isRight && !isLower ? 255 : 0),
+                std::uint8_t(isLower && !isRight ? 255 : 0), std::uint8_t(isRight && isLower ? 0 : 255)};
+            std::ranges::copy(rgba, pixels.begin() + 4 * (y * 64 + x));
+        }
+    }
+    world.WriteAsset("Quarters.png", quarters.EncodePng());
+    world.Build(R"({"Canvas": {}, "children": [
+        {"name": "Quarters", "RectTransform": {"size": 1080}, "Image": {"sprite": "Quarters"}}]})");
+    Draw();
+    EXPECT_THAT(At(-2, 2), Shows(RED));
+    EXPECT_THAT(At(2, 2), Shows(GREEN));
+    EXPECT_THAT(At(-2, -2), Shows(BLUE)) << "the bottom row of the picture comes last";
+    EXPECT_THAT(At(2, -2), Shows(BLUE)) << "a clear quarter shows the background";
+}
+
+TEST(TextureDetail, LeavesOutOnlyWhatTheScreenCannotShow) {
+    struct Case {
+        Vec2 screen;
+        glm::ivec2 picture;
+        int skipped;
+    };
+    for (const auto& [screen, picture, skipped] : {
+             Case{{1080, 1920}, {1024, 1024}, 0},
+             Case{{720, 1280}, {1024, 1024}, 0},
+             Case{{540, 960}, {1024, 1024}, 1},
+             Case{{540, 1200}, {1024, 1024}, 1},
+             Case{{270, 480}, {1024, 1024}, 2},
+             Case{{100, 100}, {1024, 1024}, 2},
+             Case{{540, 960}, {30, 512}, 0},
+             Case{{270, 480}, {40, 40}, 1},
+         }) {
+        EXPECT_EQ(GpuTexture::LevelsTooFineFor(screen, picture), skipped) << screen.x << " " << picture.x;
+    }
 }
 
 struct SwapChannels : Component, IImageEffect {
