@@ -12,6 +12,7 @@ struct Quality {
                 .hasFineShadows = false,
                 .blendsMipLevels = false,
                 .smallestGloss = 0.06f,
+                .detailDistance = 0.75f,
                 .trianglesPerFlush = 6000};
     }
     /// What the renderer of the current context can do 60 times a second.
@@ -24,6 +25,8 @@ struct Quality {
     bool blendsMipLevels = true;
     /// A mesh that spans less of the picture's height than this is drawn matt.
     float smallestGloss = 0;
+    /// Scales the distances at which a mesh gives way to a coarser level of its own. Where it is hidden stays.
+    float detailDistance = 1;
     /// A software renderer fills no pixel until it is flushed, and then does so beside the thread that feeds it.
     std::optional<int> trianglesPerFlush;
 };

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/queue/RenderQueue.h"
 #include "engine/render/renderers/ParticleSystem.h"
 #include "engine/render/renderers/TrailRenderer.h"
@@ -31,7 +32,8 @@ TEST(Wake, WhatWasLeftBehindMovesWithAShiftOfTheWorld) {
     }
     EXPECT_NEAR(car->GetComponent<ParticleSystem>()->Particles()[0].position.z, 1, 1e-3);
     RenderQueue queue;
-    car->GetComponent<TrailRenderer>()->Submit(View(*car->GetComponentInChildren<Camera>(), 1024), queue);
+    car->GetComponent<TrailRenderer>()->Submit(View(*car->GetComponentInChildren<Camera>(), Quality::WithoutACard()),
+                                               queue);
     ASSERT_FALSE(queue.shapeVertices.empty());
     EXPECT_NEAR(queue.shapeVertices.front().position.z, 1, 1e-3);
     EXPECT_NEAR(queue.shapeVertices.back().position.z, 10, 1e-3);

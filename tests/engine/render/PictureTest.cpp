@@ -146,7 +146,10 @@ TEST_P(Picture, LevelsOfDetailGoByDistance) {
     world.WriteAsset("Tree.glb", ModelFile::Pack(ModelFile::Json(R"("scenes": [{"nodes": [0, 1]}], "nodes": [
         {"name": "Tree_LOD1", "mesh": 1}, {"name": "Tree_LOD0", "mesh": 0, "extras": {"lodDistances": [15, 30.5]}}])")));
     const Ref<SceneObject> tree = world.Build(R"({"from": "Tree"})")->Find("Tree");
-    for (const auto& [z, color] : {std::pair(0, Color::WHITE), std::pair(10, RED), std::pair(25, BLUE)}) {
+    // The software renderer gives way to the coarser level sooner, but hides the tree no sooner.
+    const Color atTwelve = GetParam().detailDistance * 15 > 12 ? Color::WHITE : RED;
+    for (const auto& [z, color] : {std::pair(-5, Color::WHITE), std::pair(2, atTwelve), std::pair(10, RED),
+                                   std::pair(20, RED), std::pair(25, BLUE)}) {
         tree->SetPosition({0, 0, z});
         Draw();
         EXPECT_THAT(At(0, 0), Shows(color)) << z;

@@ -24,7 +24,7 @@ void ClearFor(const Camera& camera, const RenderTarget& target) {
 } // namespace
 
 void CameraPass::Draw(const Camera& camera, const RenderTarget& target) {
-    const View view(camera, m_device.GetQuality().shadowMapSize);
+    const View view(camera, m_device.GetQuality());
     const SceneUniforms scene(view);
     Gather(view);
     Upload(GL_UNIFORM_BUFFER, m_sceneBuffer, std::span(&scene, 1));

@@ -1,6 +1,7 @@
 #include "engine/render/queue/View.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "engine/render/lighting/ShadowFocus.h"
@@ -41,7 +42,7 @@ ShadowVolume::ShadowVolume(Vec3 center, float radius, Quat sunRotation, int mapS
     frustum = Frustum(worldToClip);
 }
 
-View::View(const Camera& camera, int shadowMapSize)
+View::View(const Camera& camera, const Quality& quality)
     : eye(camera.Object().Position()),
       right(camera.Object().Right()),
       up(camera.Object().Up()),
@@ -49,7 +50,8 @@ View::View(const Camera& camera, int shadowMapSize)
       layers(camera.CullingMask()),
       eyeToClip(camera.Projection() * glm::mat4_cast(glm::conjugate(camera.Object().Rotation()))),
       frustum(glm::translate(eyeToClip, -eye)),
-      shadow(FitShadows(camera, shadowMapSize)) {}
+      shadow(FitShadows(camera, quality.shadowMapSize)),
+      detailDistance(quality.detailDistance) {}
 
 float View::ShareOfHeight(const Bounds& box) const {
     const float divisor = (eyeToClip * Vec4(box.Center() - eye, 1)).w;

@@ -8,6 +8,7 @@
 namespace pw {
 
 class Camera;
+struct Quality;
 
 /// The ball of the world that the sun's shadow map covers in one picture.
 struct ShadowVolume {
@@ -25,7 +26,7 @@ struct ShadowVolume {
 
 /// What one camera sees in one picture.
 struct View {
-    View(const Camera& camera, int shadowMapSize);
+    View(const Camera& camera, const Quality& quality);
 
     /// To the nearest point of the box.
     float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
@@ -43,6 +44,8 @@ struct View {
     Mat4 eyeToClip;
     Frustum frustum;
     std::optional<ShadowVolume> shadow;
+    /// What the distances between a mesh's levels of detail are multiplied by.
+    float detailDistance;
 };
 
 } // namespace pw

@@ -38,7 +38,7 @@ Bounds MeshRenderer::WorldBounds() {
 
 void MeshRenderer::Submit(const View& view, RenderQueue& queue) {
     const Bounds bounds = WorldBounds();
-    const Mesh* mesh = LevelAt(view.DistanceTo(bounds));
+    const Mesh* mesh = LevelAt(view.DistanceTo(bounds), view.detailDistance);
     if (!mesh) {
         return;
     }
@@ -50,9 +50,10 @@ void MeshRenderer::Submit(const View& view, RenderQueue& queue) {
     }
 }
 
-const Mesh* MeshRenderer::LevelAt(float distance) const {
+const Mesh* MeshRenderer::LevelAt(float distance, float detailDistance) const {
     for (std::size_t level = 0; m_geometry && level < m_geometry->levels.size(); ++level) {
-        if (level >= m_lodDistances.size() || distance < m_lodDistances[level]) {
+        const bool isCoarsest = level + 1 == m_geometry->levels.size();
+        if (level >= m_lodDistances.size() || distance < m_lodDistances[level] * (isCoarsest ? 1 : detailDistance)) {
             return m_geometry->levels[level].get();
         }
     }

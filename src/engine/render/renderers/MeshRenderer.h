@@ -44,7 +44,7 @@ protected:
     virtual std::span<const Mat4> JointMatrices() const { return {}; }
 
 private:
-    const Mesh* LevelAt(float distance) const;
+    const Mesh* LevelAt(float distance, float detailDistance) const;
     RenderQueue::Placed Place(const Mesh& mesh, const Bounds& bounds) const;
 
     std::shared_ptr<const Geometry> m_geometry;
