@@ -1,5 +1,6 @@
 #include "engine/ui/text/TextLayout.h"
 #include "support/TempFolder.h"
+#include "support/TextLines.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,54 @@ TEST(TextLayoutTest, BreaksLines) {
         EXPECT_EQ(SetInBox(text, {300, 500}).lineCount, lines) << text;
     }
     EXPECT_EQ(SetInBox("abc", {0, 0}).lineCount, 3);
+}
+
+TEST(TextLayoutTest, BalancesLinesWithoutAddingAny) {
+    struct Case {
+        std::string_view text;
+        float width;
+        int lines;
+        bool greedyLeavesOneAlone; // on the last line: the fault that balancing is for
+        bool narrower;             // the longest line comes out shorter
+    };
+    const Case cases[] = {
+        {"", 300, 0, false, false},
+        {"Ram", 300, 1, false, false},
+        {"Pull over right now", 300, 2, false, false},
+        {"You were doing ninety in a thirty zone", 500, 3, true, true},
+        {"You were doing ninety in a thirty zone", 700, 2, false, true},
+        {"Licence, registration and the keys, please", 400, 4, true, true},
+        {"Loudspeaker on", 200, 3, false, false}, // a word wider than the box is split whatever happens
+        {"Slow down\nYou were doing ninety in a thirty zone", 500, 4, true, true},
+        {"止まりなさい今すぐに", 300, 2, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        const TextFormat greedy{.size = 50, .minSize = 50};
+        TextFormat balanced = greedy;
+        balanced.balance = true;
+        const PlacedText before = SetInBox(test.text, {test.width, 500}, greedy);
+        const PlacedText after = SetInBox(test.text, {test.width, 500}, balanced);
+        EXPECT_EQ(before.lineCount, test.lines);
+        EXPECT_EQ(after.lineCount, test.lines);
+        EXPECT_EQ(after.glyphs.size(), before.glyphs.size());
+        EXPECT_EQ(after.overflows, before.overflows);
+
+        const std::vector<std::size_t> words = WordsPerLine(test.text, after);
+        ASSERT_EQ(words.size(), static_cast<std::size_t>(test.lines));
+        if (test.greedyLeavesOneAlone) {
+            EXPECT_EQ(WordsPerLine(test.text, before).back(), 1);
+            EXPECT_GT(words.back(), 1);
+        }
+        const std::u32string characters = RichText::Parse(test.text).characters;
+        for (std::size_t i = characters.find(U'\n'); i != std::u32string::npos; i = characters.find(U'\n', i + 1)) {
+            EXPECT_THAT(after.lineStarts, testing::Contains(i + 1)) << "a line break of the text's own";
+        }
+        const TextLayout layout(Font::Default(), RichText::Parse(test.text));
+        const float widest = layout.Measure(greedy, test.width).x;
+        EXPECT_EQ(layout.Measure(balanced, test.width).x < widest, test.narrower);
+        EXPECT_LE(layout.Measure(balanced, test.width).x, widest);
+    }
 }
 
 TEST(TextLayoutTest, ShrinksToFitRatherThanSplitAWord) {

@@ -13,6 +13,7 @@ void TextBase::Describe(Fields<TextBase>& fields) {
     fields.Add("minScale", &TextBase::m_minScale);
     fields.Add("align", &TextBase::m_alignment);
     fields.Add("wrap", &TextBase::m_wrap);
+    fields.Add("balance", &TextBase::m_balance);
     fields.Add("richText", &TextBase::m_richText);
 }
 
@@ -60,7 +61,8 @@ TextFormat TextBase::Format() const {
             .minSize = GetFontSize() * m_minScale,
             .lineSpacing = Style().lineSpacing,
             .alignment = ToShares(m_alignment),
-            .wrap = m_wrap};
+            .wrap = m_wrap,
+            .balance = m_balance};
 }
 
 const TextLayout& TextBase::Layout() {

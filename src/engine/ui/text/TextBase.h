@@ -21,6 +21,8 @@ public:
     /// The size before any shrinking to fit.
     float GetFontSize() const { return m_size > 0 ? m_size : Style().size; }
     void SetFontSize(float size);
+    /// How the text is set in an area of its object, in the same units.
+    PlacedText Place(const Rect& area);
 
 protected:
     static const Texture& GetAtlas();
@@ -28,7 +30,6 @@ protected:
     virtual void OnTextChanged() = 0;
 
     Vec2 Measure(float width);
-    PlacedText Place(const Rect& area);
     void AddLetters(const Rect& area, UiMesh& mesh);
     /// True when the letters that were last added are no longer where they were in the atlas.
     bool HasAtlasChanged() const;
@@ -44,6 +45,7 @@ private:
     float m_minScale = 0.5f; // how far it may shrink to fit
     Alignment m_alignment = Alignment::CENTER;
     bool m_wrap = true;
+    bool m_balance = false; // wrapped lines come out near one length
     bool m_richText = true;
 
     std::optional<TextLayout> m_layout;

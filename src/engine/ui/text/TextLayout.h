@@ -4,6 +4,7 @@
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/RichText.h"
 
+#include <optional>
 #include <vector>
 
 namespace pw {
@@ -15,6 +16,9 @@ struct TextFormat {
     float lineSpacing = 1.2f; // ems
     Vec2 alignment{0.5f};     // (0, 0) is bottom left
     bool wrap = true;
+    /// With wrap: a paragraph keeps the number of lines that it needs, but they come out as near one length as the
+    /// breaks allow, and a line of one word, above all the last, is avoided where there are words enough.
+    bool balance = false;
 };
 
 struct PlacedGlyph {
@@ -28,6 +32,7 @@ struct PlacedText {
     std::vector<PlacedGlyph> glyphs;
     float size = 0; // after fitting
     int lineCount = 0;
+    std::vector<std::size_t> lineStarts; // the index of the character that begins each line
     bool overflows = false;
 };
 
@@ -61,10 +66,20 @@ private:
     };
 
     static Kind KindOf(char32_t character);
+    static bool IsVisible(Kind kind) { return kind == Kind::LETTER || kind == Kind::BREAKS_AFTER; }
     static Vec2 Extent(std::span<const Line> lines, const TextFormat& format);
+
+    /// Widens a line to take in a glyph that ends at pen.
+    static void AddToLine(const Glyph& glyph, float pen, Line& line);
 
     Line TakeLine(std::size_t begin, float maxWidth) const;
     std::vector<Line> BreakLines(const TextFormat& format, float size, float width) const;
+    void Balance(std::vector<Line>& lines, float maxWidth) const;
+    /// The glyphs from begin to end set in count lines, each at most maxWidth wide; none when they cannot be.
+    std::optional<std::vector<Line>> BalancedLines(std::size_t begin, std::size_t end, std::size_t count,
+                                                   float maxWidth) const;
+    /// Where a line may begin within the glyphs from begin to end, with begin first and end last.
+    std::vector<std::size_t> BreakPoints(std::size_t begin, std::size_t end) const;
     bool Fits(const TextFormat& format, float size, Vec2 room) const;
     float BestSize(const TextFormat& format, Vec2 room) const;
     void PlaceLine(const Line& line, Vec2 pen, PlacedText& text) const;
