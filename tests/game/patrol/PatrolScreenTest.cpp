@@ -1,13 +1,16 @@
 #include "core/Brelvo.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/patrol/feedback/FlavourTextController.h"
+#include "game/patrol/feedback/PullOverSpeechBubbleController.h"
 #include "support/TestGame.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <ranges>
 #include <regex>
 
 namespace pw {
@@ -42,34 +45,43 @@ TEST(PatrolScreen, KeepsTheUpgradesButtonOutOfThePlaceOfTheChoices) {
     }
 }
 
-TEST(PatrolScreen, BreaksARemarkOfTwoLinesWithMoreThanOneWordOnEach) {
+TEST(PatrolScreen, SetsRemarksAndRequestsWithNoWordAloneOnALine) {
     TestGame game;
+    game.StartLevel(2);
     const std::string remarks = Resources::Read("Prefabs/Managers/Remarks", ".json").value();
     const std::regex key(R"re("(\w+\.String\d+)")re");
     const std::set<std::string> keys{std::sregex_token_iterator(remarks.begin(), remarks.end(), key, 1), {}};
-    ASSERT_FALSE(keys.empty());
-    const Ref<SceneObject> feedback = Instantiate(Resources::Load<Template>("Prefabs/Hud/Feedback"));
-    game->Step();
-    Text& text = *feedback->Find("Lift/Card/Remark")->GetComponent<Text>();
-    int broken = 0;
-    for (const std::string& name : keys) {
-        const std::string words = Brelvo::GetLocalisedText(name);
-        const std::string lines = FlavourTextController::EvenLines(text, words);
-        SCOPED_TRACE(lines);
-        std::string unbroken = lines;
-        std::ranges::replace(unbroken, '\n', ' ');
-        EXPECT_EQ(unbroken, words);
-        const std::size_t newline = lines.find('\n');
-        // Of three words, one line has to make do with one.
-        if (newline != std::string::npos && std::ranges::count(words, ' ') >= 3) {
+    const auto isRequest = [](const std::string& name) { return name.find("PA.") != std::string::npos; };
+    const std::tuple<SceneObject*, const char*, bool> boxes[] = {
+        {&World::FindComponent<FlavourTextController>(Inactive::INCLUDE)->Object(), "Lift/Card/Remark", false},
+        {&World::FindComponent<PullOverSpeechBubbleController>(Inactive::INCLUDE)->Object(), "Balloon/Words", true},
+    };
+    for (const auto& [view, path, requests] : boxes) {
+        SCOPED_TRACE(path);
+        view->SetActive(true);
+        game->Step();
+        Text& text = *view->Find(path)->GetComponent<Text>();
+        int broken = 0;
+        for (const std::string& name :
+             keys | std::views::filter([&](const auto& k) { return isRequest(k) == requests; })) {
+            text.SetText(Brelvo::GetLocalisedText(name));
+            const PlacedText placed = text.Place(RectTransform::Of(text.Object()).GetRect());
+            const std::vector<std::size_t> words = WordsPerLine(text.GetText(), placed);
+            SCOPED_TRACE(testing::PrintToString(words) + " words in the lines of " + text.GetText());
+            EXPECT_FALSE(placed.overflows);
+            const std::size_t total = std::reduce(words.begin(), words.end());
+            if (words.size() < 2) {
+                continue;
+            }
             ++broken;
-            EXPECT_NE(lines.find(' ', newline), std::string::npos) << "one word alone on the second line";
-            EXPECT_NE(lines.rfind(' ', newline), std::string::npos) << "one word alone on the first line";
+            // Of three words in two lines, one line has to make do with one, but it need not be the last.
+            EXPECT_TRUE(total <= words.size() || words.back() > 1) << "one word alone on the last line";
+            if (total >= 2 * words.size()) {
+                EXPECT_TRUE(std::ranges::none_of(words, [](std::size_t n) { return n == 1; })) << "one word alone";
+            }
         }
-        text.SetText(lines);
-        EXPECT_LE(text.PreferredSize({INFINITY, 0}).x, RectTransform::Of(text.Object()).GetSize().x);
+        EXPECT_GT(broken, 0) << "no text needed two lines, so nothing was tried";
     }
-    EXPECT_GT(broken, 0) << "no remark needed two lines, so nothing was tried";
 }
 
 } // namespace

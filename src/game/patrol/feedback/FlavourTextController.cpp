@@ -2,7 +2,6 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/flow/GameplayEvents.h"
@@ -49,36 +48,10 @@ void FlavourTextController::OnFinishedRam() {
     }
 }
 
-std::string FlavourTextController::EvenLines(Text& text, const std::string& words) {
-    const float room = RectTransform::Of(text.Object()).GetSize().x;
-    const auto widest = [&](const std::string& lines) {
-        text.SetText(lines);
-        return text.PreferredSize({INFINITY, 0}).x;
-    };
-    std::string best = words;
-    if (widest(words) <= room) {
-        return best;
-    }
-    // A word alone on a line looks stranded, so a break that leaves none alone wins over a more even one.
-    std::pair<bool, float> bestScore{true, INFINITY};
-    for (std::size_t space = words.find(' '); space != std::string::npos; space = words.find(' ', space + 1)) {
-        std::string lines = words;
-        lines[space] = '\n';
-        const bool leavesOneAlone = space == 0 || words.rfind(' ', space - 1) == std::string::npos ||
-                                    words.find(' ', space + 1) == std::string::npos;
-        const std::pair score{leavesOneAlone, widest(lines)};
-        if (score.second <= room && score < bestScore) {
-            best = std::move(lines);
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
 void FlavourTextController::Show(const FlavourTextManager::Remark& remark) {
     const auto category = static_cast<std::size_t>(remark.category);
     m_animHelper->Play(ANIM_FEEDBACKTEXT_INTRO);
-    m_text->SetText(EvenLines(*m_text, remark.text));
+    m_text->SetText(remark.text);
     m_text->SetColor(std::array{m_goodColour, m_neutralColour, m_badColour}[category]);
     m_emoji->SetSprite(std::array{m_goodEmoji, m_neutralEmoji, m_badEmoji}[category]);
 }

@@ -14,9 +14,6 @@ class Text;
 class FlavourTextController : public Component {
 public:
     static void Describe(Fields<FlavourTextController>& fields);
-    /// The words as that text shows them: when they need two lines, broken where the lines come out nearest in length,
-    /// so that no word is left on its own.
-    static std::string EvenLines(Text& text, const std::string& words);
 
 private:
     void OnCreate() override;
