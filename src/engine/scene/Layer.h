@@ -41,9 +41,4 @@ private:
     std::uint32_t m_bits = 0;
 };
 
-namespace Tags {
-inline constexpr std::string_view PLAYER = "Player";
-inline constexpr std::string_view MAIN_CAMERA = "MainCamera";
-} // namespace Tags
-
 } // namespace pw

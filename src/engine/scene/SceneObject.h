@@ -14,6 +14,12 @@ class Component;
 class Scene;
 class TypeInfo;
 
+/// Tags that the engine and the game look objects up by.
+namespace Tags {
+inline constexpr std::string_view PLAYER = "Player";
+inline constexpr std::string_view MAIN_CAMERA = "MainCamera";
+} // namespace Tags
+
 /// Whether a search also looks at inactive objects.
 enum class Inactive { SKIP, INCLUDE };
 
