@@ -85,7 +85,7 @@ void PlayerCar::OnCreate() {
     states.RegisterState(CopCarState::FOLLOW, {this, &PlayerCar::ChangeToPursuitCam}, {this, &PlayerCar::HoldTheGap});
     states.RegisterState(CopCarState::PULLOVER, {this, [this] { m_targetCar->StopSwerving(); }},
                          {this, &PlayerCar::FollowToRoadside});
-    states.RegisterState(CopCarState::RAM, {this, &PlayerCar::ChangeToPursuitCam});
+    states.RegisterState(CopCarState::RAM, {this, &PlayerCar::ChangeToPursuitCam}, {this, &PlayerCar::Ram});
     states.SetState(CopCarState::PATROL);
     ShadowColour();
 }
@@ -241,6 +241,14 @@ void PlayerCar::StartRam() {
     SetSteeringTarget(m_targetCar->GetCurrentLane());
     ResultsFlavourTextManager::Instance()->RecordDecision(PlayerChoice::RAM);
     m_ramCoroutine = StartRoutine(CoroutineUtils::Delay(m_ramTime, {this, [this] { CompleteRam(false, false); }}));
+}
+
+/// A ram that has drawn level with its target without touching it, because the target changed lanes or was already
+/// behind, would only carry the car away from it: it is given up, and following brings the car back behind.
+void PlayerCar::Ram() {
+    if (m_targetCar && m_targetCar->Object().Position().z <= Object().Position().z) {
+        CompleteRam(false, false);
+    }
 }
 
 void PlayerCar::CompleteRam(bool hit, bool crashed) {

@@ -75,6 +75,7 @@ private:
     void Patrol();
     void HoldTheGap();
     void FollowToRoadside();
+    void Ram();
     void FollowTargetLane();
     Routine StepTowardsTargetLane();
 
