@@ -1,5 +1,6 @@
 #include "core/Brelvo.h"
 #include "core/events/AdEvents.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/flow/GameplayEvents.h"
@@ -25,6 +26,10 @@ using enum ScannerController::ScannerStates;
 struct Scanner : testing::Test {
     static ScannerController& Controller() { return *World::FindComponent<ScannerController>(); }
     static float Bar() { return ProgressionManager::Instance()->ProgressionBarPercent(); }
+    static bool ReticleIsSeen() {
+        const Ref<SceneObject> brackets = Controller().Object().Find("Reticle/Sized/Brackets");
+        return brackets->IsActive() && brackets->GetComponent<SpriteRenderer>()->GetColor().a > 0;
+    }
 
     void Press(std::string_view action) {
         ASSERT_TRUE(game->StepUntil([&] { return Session::ButtonFor(action) != nullptr; })) << action;
@@ -91,6 +96,27 @@ TEST_F(Scanner, TheLoudspeakerGrowsSternerUntilTheDriverComplies) {
         EXPECT_EQ(tones, driver.tones);
         EXPECT_FALSE(Session::ButtonFor("SendPAButtonPress"));
     }
+}
+
+TEST_F(Scanner, IsOutOfSightOnTheStartScreenAfterAStopAndBackWithTheTap) {
+    game.StartLevel(5);
+    EXPECT_FALSE(ReticleIsSeen());
+    game.Player().Scan();
+    EXPECT_TRUE(ReticleIsSeen());
+    Controller().TargetPlate()->GetDriver()->pullOverRequest = 0;
+    Press("SendPAButtonPress");
+    ASSERT_TRUE(game->StepUntil([] { return Session::Showing("InterrogationGameScreen") != nullptr; }));
+    Press("SendLetGoButtonPress");
+    ASSERT_TRUE(game->StepUntil(&Bot::IsAtStartScreen));
+    for (int second = 0; second < 3; ++second) {
+        game->Step(Time::TICKS_PER_SECOND);
+        EXPECT_FALSE(ReticleIsSeen()) << second << " s on the start screen";
+    }
+
+    game->Tap({0.5f, 0.42f});
+    game->Step(60);
+    EXPECT_TRUE(ReticleIsSeen());
+    EXPECT_NO_THROW(game.Player().Scan());
 }
 
 TEST_F(Scanner, ALetGoNeverFillsTheBar) {

@@ -91,13 +91,14 @@ void ScannerController::SetBar(float progress) {
     m_scannerImage->SetLocalScale(scale);
 }
 
+/// The hue only: how opaque the reticle is belongs to its fades, so a hidden reticle stays hidden.
 void ScannerController::SetColour(Color colour) {
     for (const Ref<LineRenderer>& line : m_lineRenders) {
-        line->SetStartColor(colour);
-        line->SetEndColor(colour);
+        line->SetStartColor(colour.WithAlpha(line->StartColor().a));
+        line->SetEndColor(colour.WithAlpha(line->EndColor().a));
     }
     for (const Ref<SpriteRenderer>& sprite : m_sprites) {
-        sprite->SetColor(colour);
+        sprite->SetColor(colour.WithAlpha(sprite->GetColor().a));
     }
 }
 
@@ -108,6 +109,12 @@ void ScannerController::SetAlpha(float alpha) {
     }
     for (const Ref<SpriteRenderer>& sprite : m_sprites) {
         sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
+    }
+}
+
+void ScannerController::ShowReticle() {
+    if (m_isFadedOut && m_isOnPatrol) {
+        FadeInScanner({this, [this] { m_isFadedOut = false; }});
     }
 }
 

@@ -97,7 +97,13 @@ void ScannerController::OnUpdate() {
 
 void ScannerController::OnMinigameStarted(MinigameType type) {
     m_isOnPatrol = type == MinigameType::PATROL;
-    if (type == MinigameType::PATROL && GameManager::Instance()->CanUserInteract()) {
+    if (!m_isOnPatrol) {
+        return;
+    }
+    if (IsState(SEARCHING)) {
+        ShowReticle(); // kept out of sight on the start screen, and searching since the road came back
+    }
+    if (GameManager::Instance()->CanUserInteract()) {
         EnableScanner();
     }
 }
@@ -130,7 +136,14 @@ void ScannerController::DeActivateScanner() {
 }
 
 void ScannerController::StartScanning() {
-    FadeInScanner({this, &ScannerController::ReturnToSearching});
+    if (m_isOnPatrol) {
+        FadeInScanner({this, &ScannerController::ReturnToSearching});
+        return;
+    }
+    // The road comes back behind the start screen after a stop: the reticle appears with the tap that drives on.
+    m_isFadedOut = true;
+    SetAlpha(0);
+    ReturnToSearching();
 }
 
 void ScannerController::ReturnToSearching() {
@@ -173,9 +186,7 @@ void ScannerController::PlayFromMirroredTime(std::string_view state, Callback<> 
 void ScannerController::EnterSearching() {
     m_shouldScannerBeActive = true; // also when a late callback led here, or it would go on scanning behind the shop
     SetColour(m_notHittingPlate);
-    if (m_isFadedOut) {
-        FadeInScanner({this, [this] { m_isFadedOut = false; }});
-    }
+    ShowReticle();
     m_playerCar->HideLights();
     GameplayEvents::SendForceCarsToSameSpeed(false, 0);
 }

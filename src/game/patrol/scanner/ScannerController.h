@@ -93,6 +93,8 @@ private:
     void SetBar(float progress);
     void SetColour(Color colour);
     void SetAlpha(float alpha);
+    /// Fades a hidden reticle in, on the road only: the start screen never shows it.
+    void ShowReticle();
     Routine FadeScanner(float startAlpha, float endAlpha, Callback<> onComplete, Callback<> onValueChanged);
 
     Driver& TargetDriver() const;
