@@ -65,6 +65,8 @@ Application::Application(const LaunchOptions& options)
     if (!options.firstScene.empty()) {
         LoadFirstScene(options.firstScene);
     }
+    // The splash screens' waits hide the renderer's warming up.
+    FramePainter::WarmUp();
 }
 
 Application::~Application() {

@@ -1,10 +1,20 @@
 #include "engine/render/FramePainter.h"
 
+#include "base/Statics.h"
 #include "engine/input/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/render/passes/FramePass.h"
 
 namespace pw {
+namespace {
+
+Static<int> s_warmUpsAsked;
+
+} // namespace
+
+void FramePainter::WarmUp() {
+    ++*s_warmUpsAsked;
+}
 
 FramePainter::FramePainter(const Quality& quality) : m_quality(quality) {}
 
@@ -23,10 +33,12 @@ void FramePainter::DrawToWindow(glm::ivec2 origin) {
     glClear(GL_COLOR_BUFFER_BIT);
     Live().Draw(0, origin);
     m_statistics = Live().Statistics();
+    TakeWarmUpRequest();
 }
 
 void FramePainter::DrawOffscreen() {
     DrawOffscreen(Live());
+    TakeWarmUpRequest();
     glFinish();
 }
 
@@ -37,6 +49,17 @@ void FramePainter::DrawOffscreen(FramePass& pass) {
     }
     pass.Draw(m_offscreen->Framebuffer(), {});
     m_statistics = pass.Statistics();
+}
+
+bool FramePainter::IsWarmingUp() const {
+    return m_live && m_live->IsWarmingUp();
+}
+
+// Only from the next picture on, so that a first picture is never late for it.
+void FramePainter::TakeWarmUpRequest() {
+    if (std::exchange(m_warmUpsTaken, *s_warmUpsAsked) != *s_warmUpsAsked) {
+        Live().WarmUp();
+    }
 }
 
 std::shared_ptr<Texture> FramePainter::ReadOffscreen() const {

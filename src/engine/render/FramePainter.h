@@ -19,6 +19,11 @@ public:
     explicit FramePainter(const Quality& quality = Quality::ForThisRenderer());
     ~FramePainter();
 
+    /// Has every painter draw, beside its next pictures, a stand-in for each variant of the shaders in the state that
+    /// it is drawn in. A software renderer prepares its code for that at the first such draw, which would otherwise
+    /// make that picture late. Call it when a still picture stands for a while, such as a splash screen.
+    static void WarmUp();
+
     /// At this origin, with black around it.
     void DrawToWindow(glm::ivec2 origin);
     /// The same work without a window; it returns when the last pixel is done.
@@ -30,9 +35,12 @@ public:
 
     /// Of the last picture.
     const FrameStatistics& Statistics() const { return m_statistics; }
+    /// True while stand-ins are still to be drawn.
+    bool IsWarmingUp() const;
 
 private:
     FramePass& Live();
+    void TakeWarmUpRequest();
     void DrawOffscreen(FramePass& pass);
 
     Quality m_quality;
@@ -40,6 +48,7 @@ private:
     std::unique_ptr<FramePass> m_best;
     std::unique_ptr<RenderTarget> m_offscreen;
     FrameStatistics m_statistics;
+    int m_warmUpsTaken = 0;
 };
 
 } // namespace pw

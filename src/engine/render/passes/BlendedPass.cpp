@@ -25,9 +25,9 @@ bool BlendedPass::Item::Joins(const Item& other) const {
                 : other.shape && shape->paint == other.shape->paint;
 }
 
-void BlendedPass::Draw(const View& view, const RenderQueue& queue) {
+void BlendedPass::Draw(Vec3 eye, const RenderQueue& queue) {
     Sort(queue);
-    LoadShapes(queue, view.eye);
+    LoadShapes(queue, eye);
     // What lies flat on a surface must win against it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-0.5f, -2);

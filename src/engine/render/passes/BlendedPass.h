@@ -11,7 +11,7 @@ class BlendedPass {
 public:
     BlendedPass(SurfacePass& surfaces, ShapeDrawer& shapes) : m_surfaces(surfaces), m_shapes(shapes) {}
 
-    void Draw(const View& view, const RenderQueue& queue);
+    void Draw(Vec3 eye, const RenderQueue& queue);
 
 private:
     /// Either a mesh or a shape.

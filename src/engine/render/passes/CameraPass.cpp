@@ -27,25 +27,53 @@ void CameraPass::Draw(const Camera& camera, const RenderTarget& target) {
     const View view(camera, m_device.GetQuality());
     const SceneUniforms scene(view);
     Gather(view);
+    BeginScene(scene);
+    if (view.shadow) {
+        m_shadows.Draw(view.eye, m_queue);
+    }
+    ClearFor(camera, target);
+    m_surfaces.Prepare(view, scene, m_queue);
+    const Features sky = With(Feature::STARRY, scene.HasStars());
+    const bool hasSky = camera.GetBackground() == Camera::Background::SKY;
+    DrawOverShadows(view.eye, camera.Aspect(), std::span(&sky, hasSky ? 1 : 0), glm::inverse(scene.toClip));
+}
+
+void CameraPass::DrawStandIns(const RenderTarget& target, WarmUp& warmUp) {
+    m_queue.Clear();
+    m_queue.shadowCasters = warmUp.Admitted(warmUp.casters);
+    const std::vector<MeshDraw> surfaces = warmUp.Admitted(warmUp.surfaces);
+    const std::vector<Features> skies = warmUp.Admitted(warmUp.skies);
+    m_queue.meshes = warmUp.Admitted(warmUp.outlined);
+    warmUp.AdmitShapes(m_queue);
+
+    BeginScene(SceneUniforms());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    m_shadows.Draw(WarmUp::EYE, m_queue);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    glViewport(0, 0, target.Size().x, target.Size().y);
+    m_surfaces.Prepare(surfaces, WarmUp::EYE);
+    DrawOverShadows(WarmUp::EYE, 1, skies, Mat4(1));
+    glDisable(GL_SCISSOR_TEST);
+    m_queue.Clear();
+}
+
+void CameraPass::BeginScene(const SceneUniforms& scene) {
     Upload(GL_UNIFORM_BUFFER, m_sceneBuffer, std::span(&scene, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, SCENE_BLOCK, m_sceneBuffer);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    if (view.shadow) {
-        m_shadows.Draw(view, m_queue);
-    }
+}
 
-    ClearFor(camera, target);
-    m_surfaces.Prepare(view, scene, m_queue);
+void CameraPass::DrawOverShadows(Vec3 eye, float aspect, std::span<const Features> skies, const Mat4& fromClip) {
     m_surfaces.DrawOpaque();
     glDepthMask(false);
-    if (camera.GetBackground() == Camera::Background::SKY) {
-        DrawSky(scene);
+    for (const Features sky : skies) {
+        DrawSky(sky, fromClip);
     }
-
     glEnable(GL_BLEND);
-    m_outlines.Draw(view, m_queue, camera.Aspect());
-    m_blended.Draw(view, m_queue);
+    m_outlines.Draw(eye, m_queue, aspect);
+    m_blended.Draw(eye, m_queue);
     glDisable(GL_BLEND);
     glDepthMask(true);
     glDisable(GL_DEPTH_TEST);
@@ -61,8 +89,8 @@ void CameraPass::Gather(const View& view) {
     });
 }
 
-void CameraPass::DrawSky(const SceneUniforms& scene) {
-    m_device.Use(*m_sky, With(Feature::STARRY, scene.HasStars())).Set("fromClip", glm::inverse(scene.toClip));
+void CameraPass::DrawSky(Features features, const Mat4& fromClip) {
+    m_device.Use(*m_sky, features).Set("fromClip", fromClip);
     glDisable(GL_CULL_FACE);
     m_device.DrawScreenTriangle();
 }

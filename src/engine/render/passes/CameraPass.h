@@ -4,6 +4,7 @@
 #include "engine/render/passes/BlendedPass.h"
 #include "engine/render/passes/OutlinePass.h"
 #include "engine/render/passes/ShadowPass.h"
+#include "engine/render/passes/WarmUp.h"
 
 namespace pw {
 
@@ -14,10 +15,16 @@ public:
 
     /// Leaves the target bound with the camera's viewport, and with blending and the depth test off.
     void Draw(const Camera& camera, const RenderTarget& target);
+    /// Draws the stand-ins that this picture admits as the passes above would, into the target, and leaves the same.
+    void DrawStandIns(const RenderTarget& target, WarmUp& warmUp);
 
 private:
     void Gather(const View& view);
-    void DrawSky(const SceneUniforms& scene);
+    /// Sets the light and air, and the depth test.
+    void BeginScene(const SceneUniforms& scene);
+    /// Everything after the shadows, once the surfaces are prepared.
+    void DrawOverShadows(Vec3 eye, float aspect, std::span<const Features> skies, const Mat4& fromClip);
+    void DrawSky(Features features, const Mat4& fromClip);
 
     GraphicsDevice& m_device;
     MeshDrawer m_meshes{m_device};

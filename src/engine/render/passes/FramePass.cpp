@@ -7,24 +7,69 @@
 #include "engine/ui/UiPainter.h"
 
 namespace pw {
+namespace {
+
+/// What a picture may spend on stand-ins. A picture under a tenth of a second still keeps the game's clock.
+constexpr std::chrono::milliseconds WARM_UP_BUDGET{50};
+
+} // namespace
+
+FramePass::FramePass(const Quality& quality) : m_device(quality) {}
+
+FramePass::~FramePass() = default;
+
+void FramePass::WarmUp() {
+    if (!m_isWarm && !m_warmUp) {
+        m_warmUp = std::make_unique<pw::WarmUp>(m_device.GetQuality());
+    }
+}
 
 void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin) {
     const glm::ivec2 size = Display::Size();
+    PrepareTargets(size);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (m_warmUp) {
+        DrawStandIns(framebuffer, origin, size);
+    }
     m_device.BeginFrame();
     m_overlay.Clear();
     PaintUi(m_overlay);
-    PrepareTargets(size);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawCameras();
+    Present(framebuffer, origin, size, m_overlay, true);
+}
+
+void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
+    // The driver prepares its code within the draw, so the time taken so far is known after each round.
+    const auto deadline = std::chrono::steady_clock::now() + WARM_UP_BUDGET;
+    do {
+        m_warmUp->BeginRound();
+        m_cameras.DrawStandIns(*m_scene, *m_warmUp);
+        const bool smooths = !m_warmUp->Admitted(m_warmUp->smoothing).empty();
+        const DrawList2D overlay = m_warmUp->AdmittedOverlay();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        Present(framebuffer, origin, size, overlay, smooths);
+        glDisable(GL_SCISSOR_TEST);
+    } while (!m_warmUp->IsDone() && std::chrono::steady_clock::now() < deadline);
+    if (m_warmUp->IsDone()) {
+        m_warmUp.reset();
+        m_isWarm = true;
+    }
+}
+
+void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay,
+                        bool smooths) {
     if (m_device.GetQuality().samples > 1) {
-        m_shapes.DrawOverlay(m_overlay, {}, size);
+        m_shapes.DrawOverlay(overlay, {}, size);
         Flatten().CopyTo(framebuffer, origin);
     } else {
         // The interface comes after the smoothing, which would blur its text.
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(origin.x, origin.y, size.x, size.y);
-        DrawThrough({m_smoothing}, *m_scene, {Vec2(0), size});
-        m_shapes.DrawOverlay(m_overlay, origin, size);
+        if (smooths) {
+            DrawThrough({m_smoothing}, *m_scene, {Vec2(0), size});
+        }
+        m_shapes.DrawOverlay(overlay, origin, size);
     }
 }
 

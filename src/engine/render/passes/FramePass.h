@@ -10,7 +10,13 @@ struct EffectMaterial;
 /// Draws a whole picture at one quality: every camera with its image effects, and the interface over them.
 class FramePass {
 public:
-    explicit FramePass(const Quality& quality) : m_device(quality) {}
+    explicit FramePass(const Quality& quality);
+    ~FramePass();
+
+    /// From the next picture on, each also draws some stand-ins, until every variant of the shaders has been drawn
+    /// with once in its own state. Once that is done, this does nothing.
+    void WarmUp();
+    bool IsWarmingUp() const { return m_warmUp != nullptr; }
 
     /// The picture has the display's size, and goes to this place in the framebuffer.
     void Draw(GLuint framebuffer, glm::ivec2 origin);
@@ -18,6 +24,10 @@ public:
 
 private:
     void PrepareTargets(glm::ivec2 size);
+    /// Those that this picture admits, where nothing can see them.
+    void DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
+    /// Smooths the scene into the framebuffer, unless told not to, and lays the interface over it.
+    void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths);
     void DrawCameras();
     void ApplyEffects(const Camera& camera);
     /// Leaves the scene's samples averaged in the flat target.
@@ -32,6 +42,8 @@ private:
     std::optional<RenderTarget> m_scene;
     std::optional<RenderTarget> m_flat;
     DrawList2D m_overlay;
+    std::unique_ptr<pw::WarmUp> m_warmUp;
+    bool m_isWarm = false;
 };
 
 } // namespace pw

@@ -4,7 +4,7 @@
 
 namespace pw {
 
-void OutlinePass::Draw(const View& view, const RenderQueue& queue, float aspect) {
+void OutlinePass::Draw(Vec3 eye, const RenderQueue& queue, float aspect) {
     std::vector<MeshDraw> draws;
     for (const RenderQueue::Placed& placed : queue.meshes) {
         if (placed.outline) {
@@ -21,11 +21,11 @@ void OutlinePass::Draw(const View& view, const RenderQueue& queue, float aspect)
 
     glDisable(GL_DEPTH_TEST);
     glColorMask(false, false, false, false);
-    DrawSwollen(draws, view.eye, Vec2(0));
+    DrawSwollen(draws, eye, Vec2(0));
     glColorMask(true, true, true, true);
     glEnable(GL_DEPTH_TEST);
 
-    DrawSwollen(draws, view.eye, Vec2(1 / aspect, 1) * 2.0f * Outline::WIDTH_UNIT);
+    DrawSwollen(draws, eye, Vec2(1 / aspect, 1) * 2.0f * Outline::WIDTH_UNIT);
     glDisable(GL_STENCIL_TEST);
 }
 

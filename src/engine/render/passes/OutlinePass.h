@@ -10,7 +10,7 @@ class OutlinePass {
 public:
     OutlinePass(GraphicsDevice& device, MeshDrawer& meshes) : m_device(device), m_meshes(meshes) {}
 
-    void Draw(const View& view, const RenderQueue& queue, float aspect);
+    void Draw(Vec3 eye, const RenderQueue& queue, float aspect);
 
 private:
     void DrawSwollen(std::span<const MeshDraw> draws, Vec3 eye, Vec2 widthUnit);

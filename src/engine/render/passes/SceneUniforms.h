@@ -19,6 +19,8 @@ struct SceneUniforms {
         Vec4 cone;
     };
 
+    /// Neither lit nor seen from anywhere.
+    SceneUniforms() = default;
     explicit SceneUniforms(const View& view);
 
     /// The box is measured from the camera.

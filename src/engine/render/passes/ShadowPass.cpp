@@ -2,7 +2,7 @@
 
 namespace pw {
 
-void ShadowPass::Draw(const View& view, const RenderQueue& queue) {
+void ShadowPass::Draw(Vec3 eye, const RenderQueue& queue) {
     m_draws.clear();
     for (const RenderQueue::Placed& caster : queue.shadowCasters) {
         MeshDrawer::AddSolidParts(caster, m_draws);
@@ -14,7 +14,7 @@ void ShadowPass::Draw(const View& view, const RenderQueue& queue) {
     glPolygonOffset(1.5f, 3);
     for (const MeshDrawer::Batch batch : MeshDrawer::SortIntoBatches(m_draws)) {
         m_device.Use(*m_shader, batch[0].features);
-        m_meshes.Draw(batch, view.eye);
+        m_meshes.Draw(batch, eye);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_map.BindForReading();

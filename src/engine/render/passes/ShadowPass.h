@@ -13,7 +13,7 @@ public:
         : m_device(device), m_meshes(meshes), m_map(device.GetQuality().shadowMapSize) {}
 
     /// Leaves the map ready for surfaces to read, and its own framebuffer bound.
-    void Draw(const View& view, const RenderQueue& queue);
+    void Draw(Vec3 eye, const RenderQueue& queue);
 
 private:
     GraphicsDevice& m_device;

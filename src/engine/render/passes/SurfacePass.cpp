@@ -37,6 +37,16 @@ void SurfacePass::Prepare(const View& view, const SceneUniforms& scene, const Re
     }
 }
 
+void SurfacePass::Prepare(std::span<const MeshDraw> draws, Vec3 eye) {
+    m_eye = eye;
+    m_lamps = RenderSettings::Get().lamps;
+    m_opaque.clear();
+    m_blended.clear();
+    for (const MeshDraw& draw : draws) {
+        (draw.material->blend == Blend::OPAQUE ? m_opaque : m_blended).push_back(draw);
+    }
+}
+
 void SurfacePass::AddParts(const RenderQueue::Placed& placed, const View& view, Features lighting) {
     const float distance = glm::distance(view.eye, placed.bounds.Center());
     for (const Mesh::Part& part : placed.mesh->parts) {

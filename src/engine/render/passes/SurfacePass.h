@@ -14,6 +14,8 @@ public:
 
     /// Sorts the parts of the queue's meshes into opaque and blended ones.
     void Prepare(const View& view, const SceneUniforms& scene, const RenderQueue& queue);
+    /// Takes draws whose features are already chosen, as seen from this eye.
+    void Prepare(std::span<const MeshDraw> draws, Vec3 eye);
     void DrawOpaque();
     std::span<const MeshDraw> BlendedDraws() const { return m_blended; }
     void Draw(MeshDrawer::Batch batch);
