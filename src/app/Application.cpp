@@ -65,8 +65,6 @@ Application::Application(const LaunchOptions& options)
     if (!options.firstScene.empty()) {
         LoadFirstScene(options.firstScene);
     }
-    // The splash screens' waits hide the renderer's warming up.
-    FramePainter::WarmUp();
 }
 
 Application::~Application() {
@@ -122,6 +120,8 @@ void Application::Tick(const std::function<void()>& draw) {
     m_world.Tick(draw);
     if (Time::Frame() == 1) {
         Notify(AppNotice::DID_FINISH_LAUNCHING);
+        // The splash screens' waits hide the renderer's warming up.
+        FramePainter::WarmUp();
     }
     if (m_desktop.Links().TakeDeparture()) {
         SetPaused(true);

@@ -16,7 +16,7 @@ void FramePainter::WarmUp() {
     ++*s_warmUpsAsked;
 }
 
-FramePainter::FramePainter(const Quality& quality) : m_quality(quality) {}
+FramePainter::FramePainter(const Quality& quality) : m_quality(quality), m_warmUpsTaken(*s_warmUpsAsked) {}
 
 FramePainter::~FramePainter() = default;
 

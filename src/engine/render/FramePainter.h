@@ -21,7 +21,8 @@ public:
 
     /// Has every painter draw, beside its next pictures, a stand-in for each variant of the shaders in the state that
     /// it is drawn in. A software renderer prepares its code for that at the first such draw, which would otherwise
-    /// make that picture late. Call it when a still picture stands for a while, such as a splash screen.
+    /// make that picture late. Call it when a still picture stands for a while, such as a splash screen. A painter
+    /// that is made afterwards has missed that wait, and compiles each variant at its first draw.
     static void WarmUp();
 
     /// At this origin, with black around it.
@@ -48,7 +49,7 @@ private:
     std::unique_ptr<FramePass> m_best;
     std::unique_ptr<RenderTarget> m_offscreen;
     FrameStatistics m_statistics;
-    int m_warmUpsTaken = 0;
+    int m_warmUpsTaken;
 };
 
 } // namespace pw

@@ -94,5 +94,15 @@ TEST_P(WarmingUp, ChangesNeitherThePicturesNorTheirCountsAndEnds) {
     EXPECT_FALSE(painter.IsWarmingUp()) << "a painter warms up once";
 }
 
+TEST_P(WarmingUp, IsForThePaintersThatWereThereWhenItWasAskedFor) {
+    FramePainter::WarmUp();
+    FramePainter late{GetParam()};
+    for (FramePainter* each : {&painter, &late}) {
+        world.Get().Tick([&] { each->DrawOffscreen(); });
+    }
+    EXPECT_TRUE(painter.IsWarmingUp());
+    EXPECT_FALSE(late.IsWarmingUp());
+}
+
 } // namespace
 } // namespace pw
