@@ -1,12 +1,17 @@
 #include "core/Brelvo.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/Time.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameplayEvents.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/Tuning.h"
 #include "game/flow/progress/ProgressionManager.h"
 #include "game/flow/save/GameBuckets.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/road/RoadManager.h"
 #include "game/patrol/traffic/CarManager.h"
 #include "support/TestGame.h"
 
@@ -34,13 +39,10 @@ void PatrolAimingAtTheSky(TestGame& game, int level) {
     game->Move({0.5f, 0.9f});
 }
 
-bool Weaves(const Car& car) {
-    return car.CarDriver()->Is(DriverData::SpecialDrivers::DRUNK);
-}
+constexpr float CAR_LENGTH = 4.4f;
+constexpr float CAR_WIDTH = 2;
 
 TEST(Traffic, KeepsItsDistanceAndAppearsOnlyOutOfSight) {
-    constexpr float CAR_LENGTH = 4.4f;
-    constexpr float CAR_WIDTH = 2;
     TestGame game;
     for (const int level : {0, 14, 27}) {
         PatrolAimingAtTheSky(game, level);
@@ -53,8 +55,7 @@ TEST(Traffic, KeepsItsDistanceAndAppearsOnlyOutOfSight) {
                 for (const Ref<Car>& other : Traffic()) {
                     const Vec3 gap = glm::abs(car->Object().Position() - other->Object().Position());
                     const bool isInView = Ahead(*car) > -10 && Ahead(*car) < 150;
-                    ASSERT_TRUE(car == other || !isInView || Weaves(*car) || Weaves(*other) ||
-                                gap.x > CAR_WIDTH * 0.9f || gap.z > CAR_LENGTH * 0.9f)
+                    ASSERT_TRUE(car == other || !isInView || gap.x > CAR_WIDTH * 0.9f || gap.z > CAR_LENGTH * 0.9f)
                         << "level " << level << ": two cars overlap at frame " << frame;
                 }
             }
@@ -64,9 +65,90 @@ TEST(Traffic, KeepsItsDistanceAndAppearsOnlyOutOfSight) {
     }
 }
 
+/// On an empty road but for these cars, one behind the other in a lane beside the patrol car's, this far ahead of it.
+std::vector<Ref<Car>> Column(TestGame& game, const std::vector<std::pair<const char*, float>>& cars) {
+    PatrolAimingAtTheSky(game, 0);
+    const PlayerCar& patrol = *CarManager::GetCurrentPlayerCar();
+    for (const Ref<Car>& car : Traffic()) {
+        car->Object().Destroy();
+    }
+    game->Step(2);
+    const int lane = (patrol.GetCurrentLane() + 1) % RoadManager::Instance()->NumberOfLanes();
+    std::vector<Ref<Car>> column;
+    for (const auto& [driver, ahead] : cars) {
+        const Vec3 at{RoadManager::Instance()->GetLanePos(lane), 0, patrol.Object().Position().z + ahead};
+        Car& car = *Instantiate<Car>("Prefabs/Cars/Sedan", {at, NO_ROTATION, patrol.Object().Parent()});
+        car.ConfigCar(Resources::Load<DriverData>(driver), lane);
+        column.emplace_back(car);
+    }
+    return column;
+}
+
+/// As the scanner does while it reads a plate; the cars of a column are not the spawner's, so they are told too.
+void HoldThePace(const std::vector<Ref<Car>>& column) {
+    const float pace = LocalTuning().defaultPlayerSpeed;
+    GameplayEvents::SendForceCarsToSameSpeed(true, pace);
+    for (const Ref<Car>& car : column) {
+        car->ForceSpeedToMatchPlayer(true, pace);
+    }
+}
+
+/// Fails on the first frame where a car of the column is in the one ahead of it.
+void ExpectNoneDrivesIntoAnother(TestGame& game, const std::vector<Ref<Car>>& column, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        game->Step();
+        for (std::size_t front = 0; front + 1 < column.size(); ++front) {
+            const Vec3 apart = glm::abs(column[front]->Object().Position() - column[front + 1]->Object().Position());
+            ASSERT_TRUE(apart.x > CAR_WIDTH * 0.9f || apart.z > CAR_LENGTH * 0.9f)
+                << "car " << front + 1 << " drove into the one ahead at frame " << frame;
+        }
+    }
+}
+
+constexpr const char* SOBER = "Drivers/Good/AlwaysFiveMinsEarly";
+constexpr const char* DRUNK = "Drivers/Special/DrunkAtTheWheel";
+
+TEST(Traffic, HeldToOnePaceKeepsItsPlaceInTheColumnButBrakesForACarThatStops) {
+    const struct {
+        const char* how;
+        const char* driver;
+        void (*stop)(Car&);
+    } cases[] = {{"let go", SOBER, [](Car& car) { car.ScanComplete(); }},
+                 // A drunk driver pulls over where it is, in the lane.
+                 {"pulled over", DRUNK, [](Car& car) {
+                      car.GoToLane(car.GetCurrentLane());
+                      car.OrderCarToStop();
+                  }}};
+    for (const auto& [how, driver, stop] : cases) {
+        SCOPED_TRACE(how);
+        TestGame game;
+        const std::vector<Ref<Car>> column = Column(game, {{driver, 60}, {SOBER, 40}, {SOBER, 32}});
+        HoldThePace(column);
+        game->Step(2 * Time::TICKS_PER_SECOND);
+        const auto gap = [&](int front, int back) {
+            return column[front]->Object().Position().z - column[back]->Object().Position().z;
+        };
+        EXPECT_NEAR(gap(1, 2), 8, 0.01f) << "the column closed up while the pace was held";
+
+        stop(*column[0]);
+        ExpectNoneDrivesIntoAnother(game, column, 15 * Time::TICKS_PER_SECOND);
+        EXPECT_LT(column[1]->Pace(), 1) << "it should wait behind the stopped car";
+    }
+}
+
+TEST(Traffic, ADrunkDriverWeavesButNeverTurnsAcrossTheRoad) {
+    TestGame game;
+    const std::vector<Ref<Car>> column = Column(game, {{SOBER, 40}, {DRUNK, 20}});
+    column[0]->ScanComplete();
+    float widest = 0;
+    for (int frame = 0; frame < 20 * Time::TICKS_PER_SECOND; ++frame) {
+        ExpectNoneDrivesIntoAnother(game, column, 1);
+        widest = std::max(widest, std::abs(Angle(column[1]->Object().Forward(), Axis::FORWARD)));
+    }
+    EXPECT_LE(widest, LocalTuning().rotLaneChangeAngle + 0.01f);
+}
+
 TEST(Traffic, MakesWayForTheRobberThatOvertakesIt) {
-    constexpr float CAR_WIDTH = 2;
-    constexpr float CAR_LENGTH = 4.4f;
     struct Case {
         std::uint64_t seed;
         /// Seed 4 has the robber appear just behind a car whose one way aside is the robber's one way past.

@@ -49,6 +49,8 @@ public:
     void SetAcceleration(float acceleration) { m_acceleration = acceleration; }
     float GetCurrentSpeed() const { return m_speed; }
     float GetTargetSpeed() const { return m_targetSpeed; }
+    /// How fast the car goes along the road, once it has slowed for what is ahead of it.
+    float Pace() const;
     /// True allows random changes.
     void StopRandomSpeed(bool randomSpeed) { m_allowRandomSpeedChange = randomSpeed; }
     /// Only a car that is simply driving along obeys.
@@ -141,6 +143,7 @@ private:
     float RandomDriverSpeed() const;
     bool DriverIs(DriverData::SpecialDrivers trait) const;
     float DistanceAheadFactor() const;
+    bool IsHeldUpBy(const Car* other) const;
     float Swerve() const;
     void WaitForPursuer();
     void MakeWayForChase();

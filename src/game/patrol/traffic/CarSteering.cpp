@@ -25,8 +25,11 @@ constexpr float TO_THE_LEFT = -1;
 constexpr float TO_THE_RIGHT = 1;
 /// How far ahead a chase car clears its lane, in seconds at its speed: enough for a car to get out of the way.
 constexpr float MAKE_WAY_SECONDS = 1.2f;
-/// Nearly half a car's width: what a chase car looks for ahead is anything that its body would touch.
-constexpr float CHASE_CLEARANCE = 0.9f;
+/// Nearly half a car's width: a cast this wide ahead meets anything that the car's body would touch, also a car that
+/// sits to one side of its lane.
+constexpr float BODY_CLEARANCE = 0.9f;
+/// From a car's middle to the back of a car stopped ahead of it: the bumpers stay nearly two units apart.
+constexpr float STANDING_GAP = 4;
 
 float LaneX(int lane) {
     return RoadManager::Instance()->GetLanePos(lane);
@@ -46,15 +49,35 @@ void Car::OnPhysicsStep() {
     }
 }
 
-/// Slows in proportion as the gap closes, and pulls out after a while of that.
+/// Slows in proportion as the gap closes, and pulls out after a while of that. While the scanner holds the traffic to
+/// one pace, the cars keep their places in the column and stay in their lanes, and only what holds a car up still makes
+/// it brake. The patrol car, which sets that pace, keeps it then: the follow and the ram run no step of their own, so
+/// a factor taken here would slow them too, and the suspect would get away.
 void Car::KeepSafeDistance() {
+    if (m_isSpeedBeingForced && CarManager::GetCurrentPlayerCar() == this) {
+        m_normalisedSafeDistance = 1;
+        return;
+    }
     const Ray ahead{Object().Position() + Axis::UP * 0.5f, Object().Forward()};
-    const auto hit = m_isSpeedBeingForced ? std::nullopt : Physics::Raycast(ahead, m_safeDistance, m_sightLayer);
-    m_normalisedSafeDistance = hit ? hit->distance / m_safeDistance : 1;
-    if (hit && (m_safeZoneTimer -= Time::DeltaTime()) <= 0) {
+    auto hit = Physics::SphereCast(ahead, BODY_CLEARANCE, m_safeDistance, m_sightLayer);
+    if (hit && m_isSpeedBeingForced && !IsHeldUpBy(hit->collider->GetComponentInParent<Car>())) {
+        hit.reset();
+    }
+    // Measured from the middle of the car, a factor that only reached 0 at the car ahead would let the front half of
+    // this one into it: the slowing ends, at a standstill, some way short of that.
+    const float distance = hit ? glm::dot(hit->point - ahead.origin, ahead.direction) : 0;
+    m_normalisedSafeDistance =
+        hit ? Clamp01((distance - STANDING_GAP) / std::max(m_safeDistance - STANDING_GAP, 1.0f)) : 1;
+    if (hit && !m_isSpeedBeingForced && (m_safeZoneTimer -= Time::DeltaTime()) <= 0) {
         m_safeZoneTimer = FORCE_CHANGE_LANE_AFTER_X_SECONDS_IN_SAFE_ZONE;
         m_carBrain->ForceLaneChange();
     }
+}
+
+/// At the held pace, by what goes slower than this car ahead of it: a car that stops or pulls over, and all that has
+/// braked behind it.
+bool Car::IsHeldUpBy(const Car* other) const {
+    return !other || other->Pace() < m_speed;
 }
 
 /// Traffic far ahead dawdles, so that the patrol car catches up with it.
@@ -67,14 +90,17 @@ float Car::DistanceAheadFactor() const {
                : 1;
 }
 
+float Car::Pace() const {
+    return m_chaseCar ? m_speed : m_speed * m_normalisedSafeDistance * m_normalisedDistanceInFrontOfPlayer;
+}
+
 void Car::DriveForward() {
     const GameplaySettings& tuning = LocalTuning();
     const float seconds = Time::DeltaTime();
     m_speed = Lerp(m_speed, m_targetSpeed, (m_isBraking ? tuning.decelSpeed : m_acceleration) * seconds);
     m_drivingTime += seconds;
-    const float factor = m_chaseCar ? 1 : m_normalisedSafeDistance * m_normalisedDistanceInFrontOfPlayer;
     const Vec3 from = Object().Position();
-    Vec3 to = from + Axis::FORWARD * (m_speed * factor * seconds);
+    Vec3 to = from + Axis::FORWARD * (Pace() * seconds);
 
     const bool isWeaving = !m_isMovingLanes && DriverIs(DriverData::SpecialDrivers::DRUNK) && to != from;
     const float xAim = m_xTarget + (isWeaving && m_canSwerve ? Swerve() : 0);
@@ -83,7 +109,10 @@ void Car::DriveForward() {
     }
     to.x = Lerp(from.x, xAim, seconds * tuning.laneChangeSpeed);
     if (isWeaving) {
-        Object().LookAt(to);
+        // It faces the way it goes, but turns no further than for a lane change: slowed almost to a stop behind
+        // another car, its drift across the lane would otherwise turn it broadside, into the next lane.
+        const float yaw = RAD_TO_DEG * std::atan2(to.x - from.x, to.z - from.z);
+        Object().SetEulerAngles({0, Clamp(yaw, -tuning.rotLaneChangeAngle, tuning.rotLaneChangeAngle), 0});
     }
     Object().SetPosition(to);
     RotateWheels(m_speed);
@@ -130,7 +159,7 @@ void Car::MakeWayForChase() {
     }
     const Ray ahead{Object().Position() + Axis::UP * 0.5f, Object().Forward()};
     const auto hit =
-        Physics::SphereCast(ahead, CHASE_CLEARANCE, std::max(m_speed, 0.0f) * MAKE_WAY_SECONDS, m_sightLayer);
+        Physics::SphereCast(ahead, BODY_CLEARANCE, std::max(m_speed, 0.0f) * MAKE_WAY_SECONDS, m_sightLayer);
     const Ref<Car> blocker = hit ? hit->collider->GetComponentInParent<Car>() : nullptr;
     // A lane change takes the new lane at once, so a car that has set off is no longer asked.
     if (!blocker || blocker->GetCurrentLane() != m_currentLane || std::exchange(m_givingWay, blocker) == blocker) {
