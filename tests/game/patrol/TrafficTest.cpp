@@ -136,6 +136,43 @@ TEST(Traffic, HeldToOnePaceKeepsItsPlaceInTheColumnButBrakesForACarThatStops) {
     }
 }
 
+TEST(Traffic, ThePatrolCarStaysBehindASuspectThatWaitsBehindAStoppedCarAndCanRamIt) {
+    TestGame game;
+    const std::vector<Ref<Car>> column = Column(game, {{SOBER, 45}, {"Drivers/Medium/SkippedAToll", 25}});
+    HoldThePace(column);
+    PlayerCar& patrol = *CarManager::GetCurrentPlayerCar();
+    Car& suspect = *column[1];
+    const auto gap = [&] { return suspect.Object().Position().z - patrol.Object().Position().z; };
+    const auto expectBehind = [&](int seconds) {
+        for (int frame = 0; frame < seconds * Time::TICKS_PER_SECOND; ++frame) {
+            ExpectNoneDrivesIntoAnother(game, column, 1);
+            ASSERT_GT(gap(), CAR_LENGTH) << "the patrol car drew level with the suspect at frame " << frame;
+        }
+    };
+
+    // The car ahead is let go as the suspect is read, and the suspect has to wait behind it.
+    column[0]->ScanComplete();
+    patrol.SetTargetCar(suspect);
+    expectBehind(5);
+    EXPECT_LT(suspect.Pace(), 1);
+
+    patrol.MoveToTargetLaneAndFollowTarget();
+    expectBehind(5);
+    EXPECT_EQ(patrol.GetCurrentLane(), suspect.GetCurrentLane());
+    EXPECT_FALSE(suspect.Crashed());
+
+    // This driver takes two rams, so that the first one only knocks.
+    patrol.StartRam();
+    game->Step();
+    float closest = gap();
+    while (patrol.GetCurrentState() == PlayerCar::CopCarState::RAM) {
+        game->Step();
+        closest = std::min(closest, gap());
+    }
+    EXPECT_LT(closest, CAR_LENGTH + 0.5f) << "the ram never reached the suspect";
+    EXPECT_FALSE(suspect.Crashed());
+}
+
 TEST(Traffic, ADrunkDriverWeavesButNeverTurnsAcrossTheRoad) {
     TestGame game;
     const std::vector<Ref<Car>> column = Column(game, {{SOBER, 40}, {DRUNK, 20}});

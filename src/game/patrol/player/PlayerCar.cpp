@@ -19,6 +19,7 @@
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/player/PoliceLightController.h"
 #include "game/patrol/road/RoadManager.h"
+#include "game/patrol/scanner/NumberPlate.h"
 #include "game/patrol/scanner/ScannerController.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/patrol/traffic/CarBrain.h"
@@ -34,6 +35,8 @@ constexpr float UPDATE_AUDIO_THRESHOLD = 0.1f;
 constexpr float DISTANCE_SAFEBUFFER = 1;
 constexpr float SPEED_BUFFER = 5;
 constexpr float TOO_CLOSE_SPEED_FACTOR = 0.3f;
+/// From the middle of the car followed to the middle of the patrol car: a car's length and a little more.
+constexpr float CLEAR_BEHIND = 5;
 
 Ref<SceneObject> FirstActive(const std::vector<Ref<SceneObject>>& objects) {
     const auto found =
@@ -153,6 +156,7 @@ void PlayerCar::Patrol() {
     const float cruising = LocalTuning().defaultPlayerSpeed;
     const float boosted = cruising * RemoteTuning().playerCarSettings->acceleratorMultiplier;
     SetNewSpeed(m_acceleratorPressed ? boosted : cruising);
+    KeepBehindSuspect();
     if (m_speed < boosted - SPEED_BUFFER) {
         m_speedLine->Stop();
     } else if (!m_speedLine->IsPlaying()) {
@@ -160,6 +164,21 @@ void PlayerCar::Patrol() {
     }
     if (Object().Position().z > TOO_MUCH_Z_THRESHOLD) {
         GameplayEvents::SendTooMuchZEvent(TOO_MUCH_Z_THRESHOLD);
+    }
+}
+
+/// Held to one pace, the traffic keeps its places, but the car under the scanner still brakes for a car that stops
+/// ahead of it. The patrol car falls back with it, rather than draw level with it, where it could neither follow it
+/// into its lane nor ram it.
+void PlayerCar::KeepBehindSuspect() {
+    Ref<Car> suspect = m_targetCar;
+    if (const Ref<NumberPlate> plate = m_scannerController->TargetPlate();
+        !suspect && plate && m_scannerController->IsState(ScannerController::ScannerStates::SCANNING)) {
+        suspect = plate->GetDriver()->carModel;
+    }
+    const bool isAhead = suspect && suspect->Object().Position().z > Object().Position().z;
+    if (isAhead && suspect->Pace() < std::min(m_speed, GetTargetSpeed())) {
+        SetSpeed(suspect->Pace());
     }
 }
 
@@ -176,7 +195,9 @@ void PlayerCar::HoldTheGap() {
         return;
     }
     FollowTargetLane();
-    const float pace = m_targetCar->GetCurrentSpeed();
+    // What the suspect really makes along the road: held to the scanner's pace, it still brakes for a car that stops
+    // ahead of it, and the patrol car has to brake with it.
+    const float pace = m_targetCar->Pace();
     const float gap = m_targetCar->Object().Position().z - Object().Position().z;
     const float wanted = LocalTuning().followDistance;
     m_isBraking = gap < wanted;
@@ -189,7 +210,10 @@ void PlayerCar::HoldTheGap() {
 }
 
 void PlayerCar::FollowTargetLane() {
-    if (!m_isMovingLanes && m_targetCar->GetCurrentLane() != GetCurrentLane()) {
+    // Level with the car, or not yet clear behind it, a step into its lane would run into its side: the patrol car
+    // waits until the car has drawn ahead.
+    const bool isClearBehind = m_targetCar->Object().Position().z - Object().Position().z > CLEAR_BEHIND;
+    if (!m_isMovingLanes && isClearBehind && m_targetCar->GetCurrentLane() != GetCurrentLane()) {
         StartRoutine(StepTowardsTargetLane());
     }
 }
@@ -219,8 +243,9 @@ void PlayerCar::FollowToRoadside() {
         return;
     }
     FollowTargetLane();
-    SetSpeed(m_targetCar->GetCurrentSpeed());
-    if (m_speed < STOPPING_SPEED && !std::exchange(m_gameOverSent, true)) {
+    SetSpeed(m_targetCar->Pace());
+    // A suspect that waits for a gap on its way to the roadside has not pulled over yet.
+    if (m_targetCar->GetCurrentSpeed() < STOPPING_SPEED && !std::exchange(m_gameOverSent, true)) {
         GameplayEvents::SendTargetCarPulledOver();
         EndPatrolAfterAdvert(AdLocations::InterstitialLocations::AFTER_FOLLOW);
         GameplayEvents::SendClearRoadEvent();

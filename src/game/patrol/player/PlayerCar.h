@@ -73,6 +73,7 @@ private:
 
     void EnterPatrol();
     void Patrol();
+    void KeepBehindSuspect();
     void HoldTheGap();
     void FollowToRoadside();
     void Ram();
