@@ -269,11 +269,17 @@ void PlayerCar::StartRam() {
 }
 
 /// A ram that has drawn level with its target without touching it, because the target changed lanes or was already
-/// behind, would only carry the car away from it: it is given up, and following brings the car back behind.
+/// behind, would only carry the car away from it: it is given up, and following brings the car back behind. Short of
+/// that, the ram follows a target that dodges into another lane.
 void PlayerCar::Ram() {
-    if (m_targetCar && m_targetCar->Object().Position().z <= Object().Position().z) {
-        CompleteRam(false, false);
+    if (!m_targetCar) {
+        return;
     }
+    if (m_targetCar->Object().Position().z <= Object().Position().z) {
+        CompleteRam(false, false);
+        return;
+    }
+    FollowTargetLane();
 }
 
 void PlayerCar::CompleteRam(bool hit, bool crashed) {

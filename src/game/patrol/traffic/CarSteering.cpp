@@ -54,7 +54,8 @@ void Car::OnPhysicsStep() {
 /// it brake. The patrol car, which sets that pace, keeps it then: the follow and the ram run no step of their own, so
 /// a factor taken here would slow them too, and the suspect would get away.
 void Car::KeepSafeDistance() {
-    if (m_isSpeedBeingForced && CarManager::GetCurrentPlayerCar() == this) {
+    const bool isPatrolCar = CarManager::GetCurrentPlayerCar() == this;
+    if (m_isSpeedBeingForced && isPatrolCar) {
         m_normalisedSafeDistance = 1;
         return;
     }
@@ -64,10 +65,12 @@ void Car::KeepSafeDistance() {
         hit.reset();
     }
     // Measured from the middle of the car, a factor that only reached 0 at the car ahead would let the front half of
-    // this one into it: the slowing ends, at a standstill, some way short of that.
+    // this one into it: the slowing ends, at a standstill, some way short of that. The patrol car still edges right up
+    // to a car that stands in its way, so that the next lane opens beside it when a stopped car sits a little behind
+    // in that lane.
     const float distance = hit ? glm::dot(hit->point - ahead.origin, ahead.direction) : 0;
-    m_normalisedSafeDistance =
-        hit ? Clamp01((distance - STANDING_GAP) / std::max(m_safeDistance - STANDING_GAP, 1.0f)) : 1;
+    const float standing = isPatrolCar ? 0 : STANDING_GAP;
+    m_normalisedSafeDistance = hit ? Clamp01((distance - standing) / std::max(m_safeDistance - standing, 1.0f)) : 1;
     if (hit && !m_isSpeedBeingForced && (m_safeZoneTimer -= Time::DeltaTime()) <= 0) {
         m_safeZoneTimer = FORCE_CHANGE_LANE_AFTER_X_SECONDS_IN_SAFE_ZONE;
         m_carBrain->ForceLaneChange();
@@ -75,9 +78,14 @@ void Car::KeepSafeDistance() {
 }
 
 /// At the held pace, by what goes slower than this car ahead of it: a car that stops or pulls over, and all that has
-/// braked behind it.
+/// braked behind it. The patrol car that follows this one does not hold it up: left ahead of it by a dodge, it is run
+/// into, which a ram takes as its hit.
 bool Car::IsHeldUpBy(const Car* other) const {
-    return !other || other->Pace() < m_speed;
+    if (!other) {
+        return true;
+    }
+    const Ref<PlayerCar> patrol = CarManager::GetCurrentPlayerCar();
+    return other->Pace() < m_speed && !(other == patrol && patrol->TargetCar() == this);
 }
 
 /// Traffic far ahead dawdles, so that the patrol car catches up with it.

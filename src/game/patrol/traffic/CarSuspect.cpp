@@ -157,7 +157,12 @@ void Car::OnTriggerEnter(Collider& other) {
 }
 
 bool Car::HandleBeingHit(bool forceCrash, bool playSideCrashAnimation, bool ramming) {
-    m_shouldMove = m_shouldMove && ramming;
+    if (!ramming) {
+        // It stops dead, and says so: a speed left standing would keep the patrol car waiting for a pull-over that
+        // has already ended.
+        m_shouldMove = false;
+        SetSpeed(0);
+    }
     StopSwerving();
     if (m_hasCrashed || m_chaseCar) {
         return false;
