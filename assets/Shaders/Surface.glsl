@@ -90,9 +90,13 @@ float Sunlight() {
 #endif
 
 #ifdef LOCAL_LIGHTS
+uniform ivec4 lightOrder; // the first `lightCount` are the lights that may reach this draw
+uniform int lightCount;
+
 vec3 LocalLighting(vec3 n) {
     vec3 sum = vec3(0);
-    for (int index = 0; index < MAX_LIGHTS; ++index) {
+    for (int k = 0; k < lightCount; ++k) {
+        int index = lightOrder[k];
         vec3 toLight = lights[index].place.xyz - point;
         float distanceSquared = max(dot(toLight, toLight), 1e-4);
         toLight *= inversesqrt(distanceSquared);

@@ -12,12 +12,13 @@ namespace pw {
 struct Mesh : Tracked {
     static constexpr std::size_t MAX_JOINTS = 128;
 
+    /// The colour's channels are linear fractions of `FULL_COLOR`, as fine as models store them.
     struct Vertex {
         Vec3 position;
         Vec3 normal;
-        Vec4 color{1}; // linear
-        Vec2 uv;
+        glm::u16vec4 color{FULL_COLOR};
     };
+    static constexpr std::uint16_t FULL_COLOR = 0xffff;
 
     struct Influence {
         glm::u8vec4 joints;
@@ -32,6 +33,8 @@ struct Mesh : Tracked {
     };
 
     std::vector<Vertex> vertices;
+    /// One for each vertex of a mesh that has texture coordinates; otherwise empty, and all are 0.
+    std::vector<Vec2> uvs;
     /// One for each vertex of a skinned mesh; otherwise empty.
     std::vector<Influence> influences;
     std::vector<std::uint32_t> indices;

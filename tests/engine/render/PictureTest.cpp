@@ -102,11 +102,13 @@ TEST_P(Picture, AShadowFallsAwayFromTheSunEvenFromOutOfSight) {
 
 TEST_P(Picture, LocalLightsKeepToTheirRangeAndCone) {
     RenderSettings::Get().ambient.intensity = 0;
-    Square(R"("scale": 10)");
+    // Drawn apart: the right one is reached only by the farther light, the spot.
+    Square(R"("position": [-3, 0, 0], "scale": 5)", R"("color": "#ffffff")");
+    Square(R"("position": [3, 0, 0], "scale": 5)", R"("color": "#ffffff")");
     world.Build(
         R"({"position": [-3, 0, -1], "Light": {"kind": "POINT", "range": 2, "intensity": 4, "color": "#ff0000"}})");
     world.Build(
-        R"({"position": [3, 0, -2], "Light": {"kind": "SPOT", "range": 50, "intensity": 2, "color": "#00ff00"}})");
+        R"({"position": [3, 0, -0.5], "Light": {"kind": "SPOT", "range": 50, "intensity": 2, "color": "#00ff00"}})");
     Draw();
     EXPECT_THAT(At(-3, 0), Shows(RED));
     EXPECT_THAT(At(3, 0), Shows(GREEN));

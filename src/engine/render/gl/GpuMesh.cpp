@@ -12,8 +12,11 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     Upload(GL_ARRAY_BUFFER, m_vertices, mesh.vertices, GL_STATIC_DRAW);
     FeedAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     FeedAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    FeedAttribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
-    FeedAttribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    FeedAttribute(2, 4, GL_UNSIGNED_SHORT, sizeof(Vertex), offsetof(Vertex, color));
+    if (!mesh.uvs.empty()) {
+        Upload(GL_ARRAY_BUFFER, m_uvs, mesh.uvs, GL_STATIC_DRAW);
+        FeedAttribute(3, 2, GL_FLOAT, sizeof(Vec2), 0);
+    }
     if (!mesh.influences.empty()) {
         Upload(GL_ARRAY_BUFFER, m_influences, mesh.influences, GL_STATIC_DRAW);
         FeedAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Influence), offsetof(Influence, joints), GL_FALSE);

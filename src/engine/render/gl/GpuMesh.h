@@ -19,6 +19,7 @@ public:
 private:
     GlVertexArray m_layout;
     GlBuffer m_vertices;
+    GlBuffer m_uvs;
     GlBuffer m_influences;
     GlBuffer m_indices;
 };

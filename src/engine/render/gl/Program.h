@@ -43,6 +43,8 @@ public:
     void Use() const { glUseProgram(m_isLinked ? m_name : 0); }
 
     /// The program must be in use. A uniform that it lacks is ignored.
+    void Set(std::string_view uniform, int value) { glUniform1i(Locate(uniform), value); }
+    void Set(std::string_view uniform, glm::ivec4 value) { glUniform4iv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, float value) { glUniform1f(Locate(uniform), value); }
     void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Locate(uniform), 1, &value.x); }

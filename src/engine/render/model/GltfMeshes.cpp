@@ -54,10 +54,17 @@ private:
     void AppendVertices(Mesh& mesh) const {
         const std::vector<Vec4> normals = Attribute("NORMAL", Vec4(Axis::UP, 0));
         const std::vector<Vec4> colors = Attribute("COLOR_0", Vec4(1));
-        const std::vector<Vec4> uvs = Attribute("TEXCOORD_0", Vec4(0));
+        if (Has("TEXCOORD_0") || !mesh.uvs.empty()) {
+            // The parts before the first with coordinates get them too.
+            mesh.uvs.resize(mesh.vertices.size());
+            for (const Vec4& uv : Attribute("TEXCOORD_0", Vec4(0))) {
+                mesh.uvs.emplace_back(uv);
+            }
+        }
         for (std::size_t index = 0; index < m_positions.size(); ++index) {
+            const Vec4 color = glm::round(glm::clamp(colors[index], 0.0f, 1.0f) * static_cast<float>(Mesh::FULL_COLOR));
             mesh.vertices.push_back(
-                {m_positions[index] * FromGltf::POINT, normals[index] * FromGltf::POINT, colors[index], uvs[index]});
+                {m_positions[index] * FromGltf::POINT, normals[index] * FromGltf::POINT, glm::u16vec4(color)});
         }
     }
 
@@ -90,6 +97,7 @@ std::shared_ptr<const Mesh> BuildMesh(const GltfFile& file, const tinygltf::Mesh
         mesh->bounds = mesh->bounds.Union({vertex.position, vertex.position});
     }
     mesh->vertices.shrink_to_fit();
+    mesh->uvs.shrink_to_fit();
     mesh->influences.shrink_to_fit();
     mesh->indices.shrink_to_fit();
     return mesh;

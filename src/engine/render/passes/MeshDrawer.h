@@ -13,6 +13,8 @@ struct MeshDraw {
     const Material* material = nullptr; // none in a pass that needs only the shape
     Features features = 0;
     float distance = 0;
+    /// One bit for each of the scene's local lights that reaches it.
+    unsigned lights = 0;
 
     /// What draws must share to be instances of one, whatever the variant of the shader.
     auto PartKey() const {

@@ -72,11 +72,16 @@ void SceneUniforms::SetLocalLights(const View& view) {
     std::copy_n(seen.begin(), std::min(seen.size(), MAX_LIGHTS), lights.begin());
 }
 
-bool SceneUniforms::IsLocallyLit(const Bounds& box) const {
-    return std::ranges::any_of(lights, [&](const LocalLight& light) {
+unsigned SceneUniforms::LightsReaching(const Bounds& box) const {
+    unsigned reaching = 0;
+    for (std::size_t index = 0; index < lights.size(); ++index) {
+        const LocalLight& light = lights[index];
         const Vec3 gap = glm::clamp(Vec3(light.place), box.min, box.max) - Vec3(light.place);
-        return light.place.w > 0 && glm::dot(gap, gap) * light.place.w < 1;
-    });
+        if (light.place.w > 0 && glm::dot(gap, gap) * light.place.w < 1) {
+            reaching |= 1u << index;
+        }
+    }
+    return reaching;
 }
 
 } // namespace pw

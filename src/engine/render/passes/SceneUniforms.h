@@ -23,8 +23,8 @@ struct SceneUniforms {
     SceneUniforms() = default;
     explicit SceneUniforms(const View& view);
 
-    /// The box is measured from the camera.
-    bool IsLocallyLit(const Bounds& box) const;
+    /// One bit for each of `lights` that reaches the box, which is measured from the camera.
+    unsigned LightsReaching(const Bounds& box) const;
     bool HasStars() const { return horizon.w > 0; }
 
     Mat4 toClip;

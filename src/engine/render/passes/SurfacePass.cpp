@@ -28,12 +28,13 @@ void SurfacePass::Prepare(const View& view, const SceneUniforms& scene, const Re
     m_opaque.clear();
     m_blended.clear();
     for (const RenderQueue::Placed& placed : queue.meshes) {
-        const bool isLocallyLit = scene.IsLocallyLit({placed.bounds.min - m_eye, placed.bounds.max - m_eye});
+        const unsigned lights = scene.LightsReaching({placed.bounds.min - m_eye, placed.bounds.max - m_eye});
         const bool isShadowed = placed.receivesShadows && view.MayLieInShadow(placed.bounds);
         const bool showsGloss = view.ShareOfHeight(placed.bounds) >= m_device.GetQuality().smallestGloss;
         AddParts(placed, view,
                  (isShadowed ? shadows : 0) | With(Feature::GLOSSY, showsGloss) |
-                     With(Feature::LOCAL_LIGHTS, isLocallyLit));
+                     With(Feature::LOCAL_LIGHTS, lights != 0),
+                 lights);
     }
 }
 
@@ -47,7 +48,7 @@ void SurfacePass::Prepare(std::span<const MeshDraw> draws, Vec3 eye) {
     }
 }
 
-void SurfacePass::AddParts(const RenderQueue::Placed& placed, const View& view, Features lighting) {
+void SurfacePass::AddParts(const RenderQueue::Placed& placed, const View& view, Features lighting, unsigned lights) {
     const float distance = glm::distance(view.eye, placed.bounds.Center());
     for (const Mesh::Part& part : placed.mesh->parts) {
         const Material* material = placed.materials[part.slot].get();
@@ -55,7 +56,7 @@ void SurfacePass::AddParts(const RenderQueue::Placed& placed, const View& view, 
         if (material && !(isBlended && material->nightly && m_lamps <= 0)) {
             const Features features = FeaturesOf(*material, lighting) | With(Feature::SKINNED, !placed.joints.empty());
             (isBlended ? m_blended : m_opaque)
-                .push_back({&placed, part.firstIndex, part.indexCount, material, features, distance});
+                .push_back({&placed, part.firstIndex, part.indexCount, material, features, distance, lights});
         }
     }
 }
@@ -81,8 +82,30 @@ void SurfacePass::ShareFeatures() {
 }
 
 void SurfacePass::Draw(MeshDrawer::Batch batch) {
-    SetMaterial(m_device.Use(*m_shader, batch[0].features), *batch[0].material);
+    Program& program = m_device.Use(*m_shader, batch[0].features);
+    SetMaterial(program, *batch[0].material);
+    if (batch[0].features & With(Feature::LOCAL_LIGHTS)) {
+        SetLights(program, batch);
+    }
     m_meshes.Draw(batch, m_eye);
+}
+
+// A pixel works through only the lights that reach some copy in its batch. A lamp reaches a few things near it, and
+// a pixel spends more on a light than on anything else.
+void SurfacePass::SetLights(Program& program, MeshDrawer::Batch batch) {
+    unsigned reaching = 0;
+    for (const MeshDraw& draw : batch) {
+        reaching |= draw.lights;
+    }
+    glm::ivec4 order(0);
+    int count = 0;
+    for (int index = 0; index < static_cast<int>(SceneUniforms::MAX_LIGHTS); ++index) {
+        if (reaching & (1u << index)) {
+            order[count++] = index;
+        }
+    }
+    program.Set("lightOrder", order);
+    program.Set("lightCount", count);
 }
 
 void SurfacePass::SetMaterial(Program& program, const Material& material) {

@@ -21,9 +21,10 @@ public:
     void Draw(MeshDrawer::Batch batch);
 
 private:
-    void AddParts(const RenderQueue::Placed& placed, const View& view, Features lighting);
+    void AddParts(const RenderQueue::Placed& placed, const View& view, Features lighting, unsigned lights);
     void ShareFeatures();
     void SetMaterial(Program& program, const Material& material);
+    void SetLights(Program& program, MeshDrawer::Batch batch);
 
     GraphicsDevice& m_device;
     MeshDrawer& m_meshes;
