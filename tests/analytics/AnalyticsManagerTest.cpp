@@ -1,5 +1,6 @@
 #include "analytics/Analytics.h"
 #include "analytics/providers/AnalyticProviderLocalStorage.h"
+#include "analytics/providers/RecordJson.h"
 #include "backend/queue/Request.h"
 #include "base/json/JsonCodec.h"
 #include "base/text/Strings.h"
@@ -11,6 +12,8 @@
 #include "support/TestServices.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace pw {
 
@@ -224,6 +227,15 @@ TEST_F(AnalyticsPipeline, TheSocialNetworkHearsOfTheLaunchAndOfEachResumeOnceItI
         bench->world.Get().SendPause(false);
         EXPECT_EQ(phone.socialNetwork.activations, isAvailable ? 2 : 0);
     }
+}
+
+TEST(RecordJson, ARecordLeavesOutWhatIsNotFinite) {
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    std::string text = "{}";
+    AppendRecordJson(
+        text,
+        JsonTable{{"nan", NOT_A_NUMBER}, {"a", 1}, {"inf", std::numeric_limits<float>::infinity()}, {"b", "x \"y\""}});
+    EXPECT_EQ(text, R"({}{"a":1,"b":"x \"y\""})");
 }
 
 } // namespace pw

@@ -7,14 +7,15 @@ namespace pw {
 void AppendRecordJson(std::string& text, const JsonTable& record) {
     text += '{';
     for (const auto& [key, value] : record) {
-        const std::optional<std::string> encoded = JSON::JsonEncode(value);
-        if (!encoded) {
-            continue;
-        }
+        const std::size_t start = text.size();
         if (text.back() != '{') {
             text += ',';
         }
-        text.append(JSON::JsonEncode(key).value_or("")).append(":").append(*encoded);
+        JSON::JsonEncodeTo(text, Json(key));
+        text += ':';
+        if (!JSON::JsonEncodeTo(text, value)) {
+            text.resize(start);
+        }
     }
     text += '}';
 }

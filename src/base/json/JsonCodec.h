@@ -22,5 +22,7 @@ Json JsonDecode(std::span<const std::uint8_t> bytes);
 
 /// Pure ASCII, with ", " between items and numbers cut to 15 significant digits. None when a number is not finite.
 std::optional<std::string> JsonEncode(const Json& value);
+/// The same, added to the end of `text`. False, with `text` as it was, when a number is not finite.
+bool JsonEncodeTo(std::string& text, const Json& value);
 
 } // namespace pw::JSON

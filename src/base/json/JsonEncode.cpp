@@ -2,6 +2,7 @@
 #include "base/json/JsonCodec.h"
 #include "base/json/JsonEscapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -11,17 +12,25 @@
 namespace pw::JSON {
 namespace {
 
+/// Plain ASCII that stands for itself, which is most of any text, is copied a run at a time.
+bool IsPlain(char character) {
+    return character >= ' ' && character <= '~' && character != '"' && character != '\\';
+}
+
 class Encoder {
 public:
-    std::optional<std::string> Encode(const Json& value) && {
-        m_text.reserve(BUILDER_CAPACITY);
+    explicit Encoder(std::string& text) : m_text(text) {}
+
+    bool Encode(const Json& value) && {
+        const std::size_t start = m_text.size();
         WriteValue(value);
-        return m_isValid ? std::optional(std::move(m_text)) : std::nullopt;
+        if (!m_isValid) {
+            m_text.resize(start);
+        }
+        return m_isValid;
     }
 
 private:
-    static constexpr std::size_t BUILDER_CAPACITY = 2000;
-
     void WriteValue(const Json& value) {
         if (const std::optional<double> number = value.Number()) {
             WriteNumber(*number);
@@ -71,6 +80,12 @@ private:
     void WriteString(std::string_view text) {
         m_text += '"';
         while (!text.empty()) {
+            const std::size_t run = std::ranges::find_if_not(text, IsPlain) - text.begin();
+            m_text.append(text.substr(0, run));
+            text.remove_prefix(run);
+            if (text.empty()) {
+                break;
+            }
             if (const std::size_t index = ESCAPED_CHARACTERS.find(text.front()); index != std::string_view::npos) {
                 m_text += {'\\', ESCAPE_LETTERS[index]};
                 text.remove_prefix(1);
@@ -94,14 +109,22 @@ private:
 
     void WriteUnit(std::uint32_t unit) { fmt::format_to(std::back_inserter(m_text), "\\u{:04x}", unit); }
 
-    std::string m_text;
+    std::string& m_text;
     bool m_isValid = true;
 };
 
 } // namespace
 
 std::optional<std::string> JsonEncode(const Json& value) {
-    return Encoder().Encode(value);
+    // Room for most documents, so that the text seldom moves while it grows.
+    constexpr std::size_t CAPACITY = 2000;
+    std::string text;
+    text.reserve(CAPACITY);
+    return JsonEncodeTo(text, value) ? std::optional(std::move(text)) : std::nullopt;
+}
+
+bool JsonEncodeTo(std::string& text, const Json& value) {
+    return Encoder(text).Encode(value);
 }
 
 } // namespace pw::JSON

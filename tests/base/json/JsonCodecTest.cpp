@@ -56,12 +56,18 @@ TEST(JsonCodec, EncodesInTheBackEndsForm) {
         {std::int64_t{1234567890123456789}, "1.23456789012346E+18"},
         {1e15, "1.0E+15"},
         {"é🚓/\"\n\x7f\xff", R"("\u00e9\ud83d\ude93/\"\n\u007f\ufffd")"},
+        {"a run, \"quoted\"\tthen é and the rest", R"("a run, \"quoted\"\tthen \u00e9 and the rest")"},
         {JsonTable{{"z", JsonList{1, true}}, {"a", nullptr}}, R"({"z":[1, true], "a":null})"},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(JsonEncode(value), expected);
     }
     EXPECT_FALSE(JsonEncode(JsonList{1, std::numeric_limits<float>::infinity()}));
+    std::string text = "[1, ";
+    EXPECT_FALSE(JSON::JsonEncodeTo(text, JsonTable{{"x", std::numeric_limits<double>::quiet_NaN()}}));
+    EXPECT_EQ(text, "[1, ");
+    EXPECT_TRUE(JSON::JsonEncodeTo(text, "2"));
+    EXPECT_EQ(text, R"([1, "2")");
 }
 
 TEST(JsonCodec, WhateverDecodesCanBeWrittenAndReadAgain) {
