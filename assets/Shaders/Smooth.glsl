@@ -1,9 +1,12 @@
-// Softens stepped edges where multisampling costs too much: each pixel is blurred along the edge that it lies on.
+// Softens stepped edges where multisampling costs too much: each pixel is blurred along the edge that it lies on. The
+// interface, which must stay sharp, comes on a layer of its own with its coverage in alpha, and is laid over the result.
 
 #include "Shaders/Screen"
 
 #ifdef FRAGMENT
 #include "Shaders/PixelSquare"
+
+uniform sampler2D overlay;
 
 const vec3 BRIGHTNESS = vec3(0.3, 0.55, 0.15);
 
@@ -19,6 +22,8 @@ void main() {
     vec2 along = abs(BRIGHTNESS * (outer - inner)).yx;
     float contrast = along.x + along.y;
     vec2 weights = along * (smoothstep(0.03, 0.12, contrast) * 0.33 / max(contrast, 1e-4));
-    pixel = vec4(own * (1.0 - 2.0 * (weights.x + weights.y)) + (inner + outer) * weights, 1);
+    vec3 smoothed = own * (1.0 - 2.0 * (weights.x + weights.y)) + (inner + outer) * weights;
+    vec4 above = texelFetch(overlay, ivec2(uv / texel), 0);
+    pixel = vec4(above.rgb + smoothed * (1.0 - above.a), 1);
 }
 #endif

@@ -249,6 +249,13 @@ TEST_P(Picture, TheInterfaceFillsClipsAndSortsOverTheScene) {
     EXPECT_THAT(At(4, 4), Shows(BLUE));
 }
 
+TEST_P(Picture, TheSceneShowsThroughWhereTheInterfaceIsClear) {
+    world.Build(R"({"Canvas": {}, "children": [
+        {"name": "Veil", "RectTransform": {"size": 4000}, "Image": {"color": "#ff000080"}}]})");
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows(Color{0.5f, 0, 0.5f}));
+}
+
 // The display is far smaller than the canvas, so the picture's finest levels are left out; what is left still shows
 // each quarter in its place and colour.
 TEST_P(Picture, APictureKeepsItsQuartersOnASmallScreen) {

@@ -29,7 +29,7 @@ using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Where the shaders' samplers and uniform blocks are bound.
-enum TextureUnit : GLint { PICTURE_UNIT, SHADOW_UNIT, SURFACE_UNIT };
+enum TextureUnit : GLint { PICTURE_UNIT, SHADOW_UNIT, SURFACE_UNIT, OVERLAY_UNIT };
 enum BlockBinding : GLuint { SCENE_BLOCK, SKIN_BLOCK };
 
 /// Binds the buffer, and gives it new storage that holds these items.

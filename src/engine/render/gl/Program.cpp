@@ -65,6 +65,7 @@ void Program::BindInputs() {
     glUniform1i(Locate("picture"), PICTURE_UNIT);
     glUniform1i(Locate("shadowMap"), SHADOW_UNIT);
     glUniform1i(Locate("surfaceMap"), SURFACE_UNIT);
+    glUniform1i(Locate("overlay"), OVERLAY_UNIT);
     for (const auto& [block, binding] : {std::pair("Scene", SCENE_BLOCK), std::pair("Skin", SKIN_BLOCK)}) {
         if (const GLuint index = glGetUniformBlockIndex(m_name, block); index != GL_INVALID_INDEX) {
             glUniformBlockBinding(m_name, index, binding);

@@ -34,6 +34,7 @@ void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin) {
     m_device.BeginFrame();
     m_overlay.Clear();
     PaintUi(m_overlay);
+    DrawOverlayLayer(m_overlay, size);
     DrawCameras();
     Present(framebuffer, origin, size, m_overlay, true);
 }
@@ -48,6 +49,9 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
         const DrawList2D overlay = m_warmUp->AdmittedOverlay();
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, 0, 0, 0);
+        if (smooths) {
+            DrawOverlayLayer(overlay, size);
+        }
         Present(framebuffer, origin, size, overlay, smooths);
         glDisable(GL_SCISSOR_TEST);
     } while (!m_warmUp->IsDone() && std::chrono::steady_clock::now() < deadline);
@@ -57,19 +61,37 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
     }
 }
 
+// The layer holds the interface with its coverage in alpha, as it would have been laid over the picture, so the
+// smoothing lays it over what it smooths, and leaves the text sharp. A software renderer fills the pictures in the
+// order that they were drawn, and it would otherwise do this last, when the scene is done and nothing else is left.
+void FramePass::DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size) {
+    if (m_device.GetQuality().samples > 1) {
+        return;
+    }
+    if (!m_overlayLayer || m_overlayLayer->Size() != size) {
+        m_overlayLayer.emplace(size, RenderTarget::Depth::NONE);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_overlayLayer->Framebuffer());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_shapes.DrawOverlay(overlay, {}, size);
+    glFlush();
+}
+
 void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay,
                         bool smooths) {
     if (m_device.GetQuality().samples > 1) {
         m_shapes.DrawOverlay(overlay, {}, size);
         Flatten().CopyTo(framebuffer, origin);
     } else {
-        // The interface comes after the smoothing, which would blur its text.
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(origin.x, origin.y, size.x, size.y);
         if (smooths) {
+            BindTexture(OVERLAY_UNIT, m_overlayLayer->Colors());
             DrawThrough({m_smoothing}, *m_scene, {Vec2(0), size});
+        } else {
+            m_shapes.DrawOverlay(overlay, origin, size);
         }
-        m_shapes.DrawOverlay(overlay, origin, size);
     }
 }
 

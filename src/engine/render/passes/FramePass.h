@@ -26,6 +26,9 @@ private:
     void PrepareTargets(glm::ivec2 size);
     /// Those that this picture admits, where nothing can see them.
     void DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
+    /// When the edges are smoothed afterwards, the interface is drawn first, on a layer of its own, so that it is
+    /// filled while the scene is still being fed to the driver.
+    void DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size);
     /// Smooths the scene into the framebuffer, unless told not to, and lays the interface over it.
     void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths);
     void DrawCameras();
@@ -41,6 +44,7 @@ private:
     std::shared_ptr<Shader> m_smoothing = Shader::Require("Shaders/Smooth");
     std::optional<RenderTarget> m_scene;
     std::optional<RenderTarget> m_flat;
+    std::optional<RenderTarget> m_overlayLayer;
     DrawList2D m_overlay;
     std::unique_ptr<pw::WarmUp> m_warmUp;
     bool m_isWarm = false;
