@@ -34,7 +34,7 @@ void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin) {
     m_device.BeginFrame();
     m_overlay.Clear();
     PaintUi(m_overlay);
-    DrawOverlayLayer(m_overlay, size);
+    DrawOverlayLayer(m_overlay, size, true);
     DrawCameras();
     Present(framebuffer, origin, size, m_overlay, true);
 }
@@ -47,11 +47,13 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
         m_cameras.DrawStandIns(*m_scene, *m_warmUp);
         const bool smooths = !m_warmUp->Admitted(m_warmUp->smoothing).empty();
         const DrawList2D overlay = m_warmUp->AdmittedOverlay();
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 0, 0);
-        if (smooths) {
-            DrawOverlayLayer(overlay, size);
-        }
+        const auto outOfSight = [] {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 0, 0);
+        };
+        outOfSight();
+        DrawOverlayLayer(overlay, size, smooths);
+        outOfSight(); // the interface leaves the scissor off
         Present(framebuffer, origin, size, overlay, smooths);
         glDisable(GL_SCISSOR_TEST);
     } while (!m_warmUp->IsDone() && std::chrono::steady_clock::now() < deadline);
@@ -64,8 +66,12 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
 // The layer holds the interface with its coverage in alpha, as it would have been laid over the picture, so the
 // smoothing lays it over what it smooths, and leaves the text sharp. A software renderer fills the pictures in the
 // order that they were drawn, and it would otherwise do this last, when the scene is done and nothing else is left.
-void FramePass::DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size) {
-    if (m_device.GetQuality().samples > 1) {
+bool FramePass::IsLayered(bool smooths) const {
+    return smooths && m_device.GetQuality().samples == 1;
+}
+
+void FramePass::DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, bool smooths) {
+    if (!IsLayered(smooths)) {
         return;
     }
     if (!m_overlayLayer || m_overlayLayer->Size() != size) {
@@ -86,7 +92,7 @@ void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, 
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(origin.x, origin.y, size.x, size.y);
-        if (smooths) {
+        if (IsLayered(smooths)) {
             BindTexture(OVERLAY_UNIT, m_overlayLayer->Colors());
             DrawThrough({m_smoothing}, *m_scene, {Vec2(0), size});
         } else {

@@ -26,9 +26,9 @@ private:
     void PrepareTargets(glm::ivec2 size);
     /// Those that this picture admits, where nothing can see them.
     void DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
-    /// When the edges are smoothed afterwards, the interface is drawn first, on a layer of its own, so that it is
-    /// filled while the scene is still being fed to the driver.
-    void DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size);
+    /// Whether the interface goes on a layer of its own, which the smoothing lays over the picture.
+    bool IsLayered(bool smooths) const;
+    void DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, bool smooths);
     /// Smooths the scene into the framebuffer, unless told not to, and lays the interface over it.
     void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths);
     void DrawCameras();
