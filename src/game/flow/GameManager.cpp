@@ -10,16 +10,16 @@
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/levels/PoliceStoryLevelData.h"
+#include "game/common/save/GameBuckets.h"
+#include "game/common/screens/GameScreenManager.h"
+#include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/levels/PoliceStoryLevelData.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
-#include "game/flow/save/GameBuckets.h"
-#include "game/flow/screens/GameScreenManager.h"
-#include "game/flow/screens/PopUpFadeTransition.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/themes/SceneLighting.h"
 #include "game/patrol/themes/ThemeManager.h"
@@ -44,6 +44,9 @@ ProgressManager& Progress() {
 } // namespace
 
 PW_REGISTER(GameManager);
+
+[[maybe_unused]] static const bool s_gameFlowProvided =
+    GameFlow::Provide([]() -> GameFlow* { return GameManager::Instance().Get(); });
 
 void GameManager::Describe(Fields<GameManager>& fields) {
     fields.Add("canvas", &GameManager::m_canvas);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/flow/Minigame.h"
-#include "game/patrol/drivers/DriverData.h"
+#include "game/common/Minigame.h"
+#include "game/common/levels/DriverData.h"
 #include "kit/StateMachine.h"
 
 namespace pw {
