@@ -171,13 +171,13 @@ TEST_F(QueueOnAFakeClient, AThrowInASendEndsThatRequestAloneAndTheTickerGoesOn) 
     phone.http.refuses = [](const HttpCall::Request& call) { return call.url.find("/broken?") != std::string::npos; };
     Ask({.endpoint = "broken"});
     Ask(Parcels());
-    run->world.StepSeconds(1);
+    Run(1);
     EXPECT_THAT(TakeHeard(), ElementsAre("error -1 out of handles"));
     EXPECT_THAT(run->world.TakeErrors(), ElementsAre(HasSubstr("\"broken\": out of handles")));
     EXPECT_THAT(CallsTo("parcels"), SizeIs(1));
 
     Ask({.endpoint = "later"});
-    run->world.StepSeconds(1);
+    Run(1);
     EXPECT_THAT(CallsTo("later"), SizeIs(1));
     EXPECT_THAT(run->world.TakeErrors(), IsEmpty());
 }
@@ -190,11 +190,11 @@ TEST_F(QueueOnAFakeClient, ARequestThatTimedOutHearsNothingOfItsLateAnswer) {
     };
     for (const auto& [status, body] : lateAnswers) {
         Ask(Parcels(), 0, 2);
-        run->world.StepSeconds(3);
+        Run(3);
         EXPECT_THAT(TakeHeard(), ElementsAre("error -100 Max specified timeout reached"));
         const std::vector<std::size_t> sent = CallsTo("parcels");
         phone.http.Answer(sent.back(), status, body);
-        run->world.StepSeconds(3);
+        Run(3);
         EXPECT_THAT(TakeHeard(), IsEmpty()) << status;
         EXPECT_EQ(CallsTo("parcels"), sent) << status;
     }
