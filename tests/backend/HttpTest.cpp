@@ -105,9 +105,9 @@ TEST(CurlClient, FollowsARedirectOnlyToHttps) {
     const auto followed = send("PUT", 308, deployment.analyticsUrl + "?moved");
     EXPECT_EQ(followed->status, 200);
     EXPECT_THAT(backend.Calls("events"),
-                testing::AllOf(testing::SizeIs(17), testing::Contains(testing::AllOf(Field(&TestBackend::Call::method, "PUT"),
-                                                                            Field(&TestBackend::Call::body,
-                                                                                  "player-1 signed")))));
+                testing::AllOf(testing::SizeIs(17),
+                               testing::Contains(testing::AllOf(Field(&TestBackend::Call::method, "PUT"),
+                                                                Field(&TestBackend::Call::body, "player-1 signed")))));
 }
 
 } // namespace pw

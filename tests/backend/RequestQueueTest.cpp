@@ -184,7 +184,8 @@ TEST_F(QueueOnAFakeClient, AThrowInASendEndsThatRequestAloneAndTheTickerGoesOn) 
 
 TEST_F(QueueOnAFakeClient, ARequestThatTimedOutHearsNothingOfItsLateAnswer) {
     const std::pair<int, std::string> lateAnswers[] = {
-        {200, TestBackend::Wrap(R"({"status": {"code": 200, "message": "OK"}, "resources": {"hits": {}, "order": []}})")},
+        {200,
+         TestBackend::Wrap(R"({"status": {"code": 200, "message": "OK"}, "resources": {"hits": {}, "order": []}})")},
         {0, ""},
         {503, ""},
     };

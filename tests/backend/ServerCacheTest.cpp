@@ -226,7 +226,8 @@ TEST_F(Cache, WhatArrivesAfterThePauseIsNotSentAgainAfterAQuit) {
         return !items.empty() && items[0]->status == QueueStatus::FINISHED;
     };
     const std::pair<const char*, std::function<void()>> moments[] = {
-        {"on the way out", [&] {
+        {"on the way out",
+         [&] {
              http.WaitUntilIdle(std::chrono::minutes(1));
              http.Poll();
          }},

@@ -34,7 +34,8 @@ int PortOf(int listening) {
 } // namespace
 
 PlainListener::PlainListener()
-    : m_socket(OpenLoopbackSocket()), m_url("http://127.0.0.1:" + std::to_string(PortOf(m_socket)) + "/"),
+    : m_socket(OpenLoopbackSocket()),
+      m_url("http://127.0.0.1:" + std::to_string(PortOf(m_socket)) + "/"),
       m_thread([this](const std::stop_token& stop) { Listen(stop); }) {}
 
 PlainListener::~PlainListener() {
