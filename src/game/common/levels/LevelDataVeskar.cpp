@@ -1,5 +1,6 @@
 #include "game/common/levels/LevelDataVeskar.h"
 
+#include "backend/cache/AnswerResources.h"
 #include "backend/cache/ResponseObjectHandler.h"
 #include "backend/queue/Request.h"
 #include "backend/requests/BaseOptions.h"
@@ -12,6 +13,23 @@
 #include "settings/rewards/GameplaySettingsGroup.h"
 
 namespace pw {
+namespace {
+
+/// The first level order of the answer names at least one of the levels that it holds.
+bool ReadsAsLevelList(const AnswerResources& answer) {
+    const auto isOrder = [](const CachedDocument& helper) { return dynamic_cast<LevelOrder*>(helper.document.get()); };
+    const auto order = std::ranges::find_if(answer.helpers, isOrder);
+    if (order == answer.helpers.end()) {
+        return false;
+    }
+    return std::ranges::any_of(static_cast<LevelOrder&>(*order->document).orderedLevelIDs, [&](const std::string& id) {
+        return std::ranges::any_of(answer.hits, [&](const CachedDocument& hit) {
+            return hit.id == id && dynamic_cast<Level*>(hit.document.get());
+        });
+    });
+}
+
+} // namespace
 
 void LevelRequest::GetLevels(const BaseOptions& options, CacheSearchCriteria cacheSearch,
                              std::vector<CacheSearchCriteria> helperCacheSearch, ErrorCallback errorCallback,
@@ -19,7 +37,8 @@ void LevelRequest::GetLevels(const BaseOptions& options, CacheSearchCriteria cac
     Request request{.endpoint = "dunmarsh/levels",
                     .hitCacheSearch = std::move(cacheSearch),
                     .helperCacheSearch = std::move(helperCacheSearch),
-                    .cacheToDisk = true};
+                    .cacheToDisk = true,
+                    .isExpectedAnswer = &ReadsAsLevelList};
     options.UpdateArgs(request.requestData.args);
     Ruzevore::Server()->AddRequest(request, options.requestGroupId, std::move(errorCallback),
                                    std::move(successCallback), std::move(cacheCallback), options.cacheTimeOut);
