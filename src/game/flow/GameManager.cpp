@@ -18,6 +18,7 @@
 #include "game/common/screens/GameScreenManager.h"
 #include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/results/UnpaidLevelReward.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PlayerCar.h"
@@ -60,6 +61,7 @@ void GameManager::Init() {
 }
 
 void GameManager::OnStart() {
+    UnpaidLevelReward::Pay(); // of a level whose end the last run did not see through
     if (Progress().GetCurrentStage() != 0) {
         Progress().OverrideStage(0);
     }
@@ -165,6 +167,8 @@ bool GameManager::CompleteStage(bool forceComplete) {
 void GameManager::OnLevelProgressCompleted() {
     m_gameStarted = false;
     IncDay();
+    // The level's advance is saved next, and the reward must be kept with it until the level-complete screen pays it.
+    UnpaidLevelReward::Record();
     ThemeManager::Instance()->StoreThemeProgress();
     LevelManager::Instance()->OnLevelComplete();
     GameplayEvents::SendLevelCompleteEvent();
