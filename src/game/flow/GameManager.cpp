@@ -58,6 +58,8 @@ void GameManager::Init() {
     ScreenManager::Instance()->SetRootCanvas(m_canvas);
     AudioPlayer::Setup();
     AudioPlayer::MatchListenerToSoundSwitch();
+    // Only a robber who is caught triples the level's reward; one who got away leaves the level as it was.
+    GameplayEvents::MinigameLose.Add(this, [this] { m_robberChase = false; });
 }
 
 void GameManager::OnStart() {
