@@ -136,6 +136,33 @@ TEST(Pursuit, OnlyACaughtRobberTriplesTheLevelsReward) {
     }
 }
 
+TEST(Pursuit, EndingLanesAwayRejoinsTheNearestLaneWithoutCrossingTraffic) {
+    StagedGame game(13); // on four lanes
+    Car& suspect = game.GiveChase();
+    const RoadManager& road = *RoadManager::Instance();
+    const int start = game.PatrolCar().GetCurrentLane();
+    const int end = start < road.NumberOfLanes() / 2 ? road.NumberOfLanes() - 1 : 0;
+    ASSERT_GE(std::abs(end - start), 2);
+    const int between = end + (start < end ? -1 : 1);
+    const float offCentre = (road.GetLanePos(between) - road.GetLanePos(end)) / 4; // towards the start
+    LoseTheChase(game, suspect, [&] {
+        game.PatrolCar().Object().Move(Axis::RIGHT * (road.GetLanePos(end) + offCentre - OwnPosition().x));
+    });
+    EXPECT_EQ(game.PatrolCar().GetCurrentLane(), end);
+
+    Car& bystander = *game.Traffic().at(0);
+    bystander.Object().SetActive(true);
+    float farthest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        bystander.Object().SetPosition({road.GetLanePos(between), 0, OwnPosition().z});
+        game->Step();
+        farthest = std::max(farthest, std::abs(OwnPosition().x - road.GetLanePos(end)));
+    }
+    EXPECT_LE(farthest, std::abs(offCentre) + 0.01f);
+    EXPECT_NEAR(OwnPosition().x, road.GetLanePos(end), 0.1f);
+    EXPECT_FALSE(bystander.Crashed());
+}
+
 TEST(Pursuit, AFingerLeftDownAfterAnEscapeScansNothingUntilThePatrolResumes) {
     StagedGame game;
     Car& suspect = game.GiveChase();
