@@ -18,6 +18,7 @@
 #include "game/common/screens/GameScreenManager.h"
 #include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/results/UnpaidLevelReward.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PlayerCar.h"
@@ -57,9 +58,12 @@ void GameManager::Init() {
     ScreenManager::Instance()->SetRootCanvas(m_canvas);
     AudioPlayer::Setup();
     AudioPlayer::MatchListenerToSoundSwitch();
+    // Only a robber who is caught triples the level's reward; one who got away leaves the level as it was.
+    GameplayEvents::MinigameLose.Add(this, [this] { m_robberChase = false; });
 }
 
 void GameManager::OnStart() {
+    UnpaidLevelReward::Pay(); // of a level whose end the last run did not see through
     if (Progress().GetCurrentStage() != 0) {
         Progress().OverrideStage(0);
     }
@@ -165,6 +169,8 @@ bool GameManager::CompleteStage(bool forceComplete) {
 void GameManager::OnLevelProgressCompleted() {
     m_gameStarted = false;
     IncDay();
+    // The level's advance is saved next, and the reward must be kept with it until the level-complete screen pays it.
+    UnpaidLevelReward::Record();
     ThemeManager::Instance()->StoreThemeProgress();
     LevelManager::Instance()->OnLevelComplete();
     GameplayEvents::SendLevelCompleteEvent();

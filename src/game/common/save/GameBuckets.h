@@ -38,6 +38,9 @@ struct BucketGameplay : BucketBase {
     static constexpr std::string_view SEEN_MONEY_FTUE = "SEEN_MONEY_FTUE";
     static constexpr std::string_view LAST_SAW_MONEY_FTUE = "LAST_SAW_MONEY_FTUE";
     static constexpr std::string_view QUTE_REWARD_POP_UP_SHOWN_COUNT = "QUTE_REWARD_POP_UP_SHOWN_COUNT";
+    /// The reward of a completed level that the bank has yet to receive, and its analytics reward type.
+    static constexpr std::string_view UNPAID_LEVEL_REWARD = "unpaid_level_reward";
+    static constexpr std::string_view UNPAID_LEVEL_REWARD_TYPE = "unpaid_level_reward_type";
 
     BucketGameplay()
         : BucketBase(BUCKET_KEY, {TOOLS_UNLOCKED,
@@ -66,7 +69,9 @@ struct BucketGameplay : BucketBase {
                                   LAST_LEVEL_STARTED_WITH_CITY_MAP,
                                   SEEN_MONEY_FTUE,
                                   LAST_SAW_MONEY_FTUE,
-                                  QUTE_REWARD_POP_UP_SHOWN_COUNT}) {}
+                                  QUTE_REWARD_POP_UP_SHOWN_COUNT,
+                                  UNPAID_LEVEL_REWARD,
+                                  UNPAID_LEVEL_REWARD_TYPE}) {}
 };
 
 /// Lists of the shop's items, with the category as sub-key.

@@ -125,7 +125,9 @@ void PlayerChaseCar::EndPursuit() {
     TakeTheWheel(false);
     m_playerCar->HideLights();
     Object().SetRotation(NO_ROTATION);
-    m_playerCar->Move(NearestLane(Object().Position().x));
+    // Not a step from the lane that the pursuit set off from: the car may be lanes away from it by now, and would
+    // slide across the traffic in between.
+    m_playerCar->TakeLane(NearestLane(Object().Position().x));
     m_playerCar->SetSpeed(m_speed);
 }
 

@@ -229,6 +229,11 @@ void Car::SetSteeringTarget(int lane) {
     }
 }
 
+void Car::TakeLane(int lane) {
+    m_currentLane = lane;
+    m_xTarget = LaneX(lane) + GetLaneOffset(false);
+}
+
 Routine Car::GlideTo(float x) {
     co_await Seconds(LocalTuning().laneChangeMovementDelay);
     co_await CoroutineUtils::LerpFloat(m_xTarget, x, LocalTuning().laneChangeMovementDuration,
