@@ -15,14 +15,18 @@ constexpr std::pair<std::string_view, TrackReader> TRACK_KINDS[] = {
 };
 
 std::unique_ptr<TimelineTrack> ReadTrack(const DataNode& table) {
-    for (const auto& [key, read] : TRACK_KINDS) {
-        if (const DataNode* target = table.Find(key)) {
-            std::unique_ptr<TimelineTrack> track = read(table);
-            track->target = target->AsText();
-            return track;
+    const std::pair<std::string_view, TrackReader>* kind = nullptr;
+    for (const auto& candidate : TRACK_KINDS) {
+        if (table.Find(candidate.first)) {
+            kind = kind ? &TRACK_KINDS[std::size(TRACK_KINDS)] : &candidate;
         }
     }
-    table.Fail("a track is one of \"animation\", \"keys\", \"activation\", \"signals\" or \"audio\"");
+    if (!kind || kind == std::end(TRACK_KINDS)) {
+        table.Fail("a track is one of \"animation\", \"keys\", \"activation\", \"signals\" or \"audio\"");
+    }
+    std::unique_ptr<TimelineTrack> track = kind->second(table);
+    track->target = table.Find(kind->first)->AsText();
+    return track;
 }
 
 } // namespace

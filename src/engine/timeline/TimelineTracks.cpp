@@ -260,11 +260,11 @@ std::unique_ptr<TimelineTrack> ReadActivationTrack(const DataNode& table) {
 }
 
 std::unique_ptr<TimelineTrack> ReadSignalTrack(const DataNode& table) {
-    CheckKeys(table, {"signals", "keys"});
+    CheckKeys(table, {"signals", "calls"});
     auto track = std::make_unique<SignalTrack>();
-    std::ranges::transform(table.Require("keys").Items(), std::back_inserter(track->signals), ReadSignal);
+    std::ranges::transform(table.Require("calls").Items(), std::back_inserter(track->signals), ReadSignal);
     if (!std::ranges::is_sorted(track->signals, {}, &Signal::time)) {
-        table.Require("keys").Fail("signals go in order of time");
+        table.Require("calls").Fail("signals go in order of time");
     }
     return track;
 }
