@@ -148,11 +148,17 @@ void TimelinePlayer::Advance(double seconds) {
     const double duration = Duration();
     const double before = m_time;
     m_time += seconds;
+    if (m_time == before) {
+        // Held at the end, or on a frame without time: what was shown stays, and code may take it over.
+        return;
+    }
     if (m_time <= duration) {
         Show(before, m_time);
     } else if (m_timeline->End() == Timeline::EndMode::HOLD || duration <= 0) {
         m_time = duration;
-        Show(before, duration);
+        if (before < duration) {
+            Show(before, duration);
+        }
     } else {
         // Each pass that the step completes fires its signals once.
         const std::uint64_t run = m_run;

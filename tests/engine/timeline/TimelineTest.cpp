@@ -209,6 +209,21 @@ TEST_F(TimelineTest, ADisabledAnimatorLeavesItsTransformsToCode) {
     EXPECT_NEAR(player->Time(), 2, 1e-6);
 }
 
+TEST_F(TimelineTest, PastItsClipsAnAnimatorRunsByItselfAndAHeldEndWritesNothingMore) {
+    const Ref<Animator> hero = stage->Find("Hero")->GetComponent<Animator>();
+    Run("P 200");
+    EXPECT_FALSE(hero->IsHeld());
+    EXPECT_EQ(hero->CurrentState().name, "Wave");
+    EXPECT_NEAR(stage->Find("Hero/Body")->LocalEulerAngles().z, 90, 0.01f) << "the last frame of the clip";
+    hero->Play("Idle", 0, 0.25f);
+    Run("100");
+    EXPECT_EQ(player->Time(), 4);
+    stage->Find("Camera")->SetLocalPosition(Vec3(1));
+    Run("30");
+    EXPECT_NEAR(Body().y, 0.4f, 1e-3f) << "2.15 s on from a quarter of the looping idle";
+    EXPECT_EQ(stage->Find("Camera")->LocalPosition(), Vec3(1));
+}
+
 TEST_F(TimelineTest, CodeThatPlaysAStateTakesTheAnimatorBack) {
     const Ref<Animator> hero = stage->Find("Hero")->GetComponent<Animator>();
     Run("P 31 S");
