@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false)
         ->option_text("RESOURCE[@X,Y,Z[,YAW]]");
     parser.add_option("--clips", options.clips, "The model whose clips a bare figure plays")->option_text("RESOURCE");
-    parser.add_option("--timeline", options.timeline,
-                      "Plays a timeline up to each time: the name of an object with a player, or a resource")
+    parser
+        .add_option("--timeline", options.timeline,
+                    "Plays a timeline up to each time: the name of an object with a player, or a resource")
         ->option_text("NAME|RESOURCE");
     parser.add_option("--columns", options.columns, "Pictures in a row of the sheet")->check(CLI::Range(1, 64));
     parser.add_flag("--bare", options.isBare, "Leave out the game's components, and keep the engine's");

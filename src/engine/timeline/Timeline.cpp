@@ -10,7 +10,7 @@ namespace {
 using TrackReader = std::unique_ptr<TimelineTrack> (*)(const DataNode& table);
 
 constexpr std::pair<std::string_view, TrackReader> TRACK_KINDS[] = {
-    {"animation", ReadAnimationTrack}, {"keys", ReadKeysTrack}, {"activation", ReadActivationTrack},
+    {"animation", ReadAnimationTrack}, {"keys", ReadKeysTrack},   {"activation", ReadActivationTrack},
     {"signals", ReadSignalTrack},      {"audio", ReadAudioTrack},
 };
 
@@ -56,7 +56,8 @@ TimelineClip ReadTimelineClip(const DataNode& node, float usualLength) {
         clip = {node.Items()[0].AsFloat(), node.Items()[1].AsFloat()};
     } else {
         const DataNode* length = node.Find("length");
-        clip = {node.Require("start").AsFloat(), length || usualLength <= 0 ? node.Require("length").AsFloat() : usualLength};
+        clip = {node.Require("start").AsFloat(),
+                length || usualLength <= 0 ? node.Require("length").AsFloat() : usualLength};
     }
     if (clip.start < 0 || clip.length <= 0) {
         node.Fail("a clip starts at 0 or later, and lasts");

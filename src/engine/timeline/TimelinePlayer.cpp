@@ -19,7 +19,8 @@ public:
         if (phase == Phase::ANIMATION) {
             players.ForEach([](TimelinePlayer& player) {
                 if (player.IsPlaying()) {
-                    Guard(player, [&] { player.Advance(std::exchange(player.m_isFresh, false) ? 0 : Time::DeltaTime()); });
+                    Guard(player,
+                          [&] { player.Advance(std::exchange(player.m_isFresh, false) ? 0 : Time::DeltaTime()); });
                 }
             });
         }

@@ -32,9 +32,8 @@ public:
         if (!m_animator || !m_animator->IsActiveAndEnabled() || !m_player) {
             return;
         }
-        const auto clip = std::ranges::find_if(m_clips.rbegin(), m_clips.rend(), [&](const TimelineClip& c) {
-            return c.Covers(to, m_duration);
-        });
+        const auto clip = std::ranges::find_if(m_clips.rbegin(), m_clips.rend(),
+                                               [&](const TimelineClip& c) { return c.Covers(to, m_duration); });
         if (clip != m_clips.rend()) {
             Show(*clip, to - clip->start);
             m_current = &*clip;
@@ -53,15 +52,16 @@ public:
     }
 
     OutputTrack Output() const override {
-        OutputTrack output{.kind = "animation", .object = m_animator ? &m_animator->Object() : nullptr,
-                           .animator = m_animator};
+        OutputTrack output{
+            .kind = "animation", .object = m_animator ? &m_animator->Object() : nullptr, .animator = m_animator};
         std::ranges::transform(m_clips, std::back_inserter(output.clips), &AnimationTrackClip::clip);
         return output;
     }
 
 private:
     void Show(const AnimationTrackClip& clip, double local) const {
-        m_animator->Sample(clip.clip->Name(), static_cast<float>(local * clip.speed + clip.offset), *m_player, clip.fade);
+        m_animator->Sample(clip.clip->Name(), static_cast<float>(local * clip.speed + clip.offset), *m_player,
+                           clip.fade);
     }
 
     Ref<TimelinePlayer> m_player;
@@ -173,7 +173,8 @@ public:
         : m_object(object), m_clips(clips), m_duration(duration) {}
 
     void Evaluate(double /*from*/, double to) override {
-        const bool isActive = std::ranges::any_of(m_clips, [&](const TimelineClip& c) { return c.Covers(to, m_duration); });
+        const bool isActive =
+            std::ranges::any_of(m_clips, [&](const TimelineClip& c) { return c.Covers(to, m_duration); });
         if (m_object && m_object->IsActiveSelf() != isActive) {
             m_object->SetActive(isActive);
         }
@@ -268,7 +269,8 @@ std::unique_ptr<TimelineTrack> ReadKeysTrack(const DataNode& table) {
     CheckKeys(table, {"keys", "tracks"});
     auto track = std::make_unique<KeysTrack>();
     for (const DataNode& keys : table.Require("tracks").Members()) {
-        track->keys.length = std::max(track->keys.length, track->keys.tracks.emplace_back(Track::Read(keys)).keys.back().time);
+        track->keys.length =
+            std::max(track->keys.length, track->keys.tracks.emplace_back(Track::Read(keys)).keys.back().time);
     }
     return track;
 }

@@ -1,5 +1,5 @@
-#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
@@ -103,7 +103,8 @@ TEST(AnimatorRootMotionTest, CarriesTheObjectAlongByTheGroundTravelOfItsUppermos
         Vec3 walker;
         Vec3 hips;
     };
-    for (const auto& [applyRootMotion, walker, hips] : {Case{true, Vec3(3, 0, 0), Vec3(0, 1, 0)}, Case{false, Vec3(0), Vec3(0, 1, 1)}}) {
+    for (const auto& [applyRootMotion, walker, hips] :
+         {Case{true, Vec3(3, 0, 0), Vec3(0, 1, 0)}, Case{false, Vec3(0), Vec3(0, 1, 1)}}) {
         TestWorld world;
         const Ref<SceneObject> figure = world.Build(R"({"rotation": [0, 90, 0], "Animator": {"controller": {
             "states": {"Stride": {"loop": true, "tracks": {

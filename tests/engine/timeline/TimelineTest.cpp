@@ -1,3 +1,4 @@
+#include "engine/timeline/Timeline.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -6,7 +7,6 @@
 #include "engine/fields/Fields.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
-#include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "support/TestWorld.h"
 
@@ -142,7 +142,11 @@ TEST_F(TimelineTest, PlayPauseResumeAndStopFollowTheirRules) {
         {"pause holds and resume goes on", "P 31 A 30 R 30", PLAYING, 1, {"start"}},
         {"play when paused goes on", "P 31 A P 30", PLAYING, 1, {"start"}},
         {"the end holds, still playing", "P 400", PLAYING, 4, {"start", "late"}},
-        {"a signal fires once a play and again on a replay", "P 400 S P 200", PLAYING, 199.0 / 60, {"start", "late", "start", "late"}},
+        {"a signal fires once a play and again on a replay",
+         "P 400 S P 200",
+         PLAYING,
+         199.0 / 60,
+         {"start", "late", "start", "late"}},
     };
     for (const Case& test : cases) {
         Run("S");
@@ -281,8 +285,7 @@ TEST_F(TimelineTest, AMistakeInATimelineIsAnErrorAtLoad) {
     };
     for (const auto& [track, problem] : sceneCases) {
         std::string scene(STAGE);
-        scene.replace(scene.find("\"Timelines/Cut\""), 15,
-                      std::string(R"({"tracks": [)") + track + "]}");
+        scene.replace(scene.find("\"Timelines/Cut\""), 15, std::string(R"({"tracks": [)") + track + "]}");
         world.Build(scene);
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(problem))) << track;
     }
