@@ -22,7 +22,8 @@ public:
     /// Stops the one that was playing.
     void SetTimeline(std::shared_ptr<Timeline> timeline);
 
-    /// From the start when stopped, on from where it stands when paused, and nothing when already playing.
+    /// From the start when stopped, on from where it stands when paused, and nothing when already playing or when the
+    /// player is not active and enabled. Throws when the scene lacks what the timeline names.
     void Play();
     void Pause();
     /// Only a paused player resumes.
