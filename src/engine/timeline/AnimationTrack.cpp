@@ -104,9 +104,6 @@ AnimationTrackClip ReadAnimationClip(const DataNode& table) {
             table.Find("fade") ? table.Find("fade")->AsFloat() : 0};
 }
 
-/// Writes keyed properties of the target and those below it, as the tracks of an animator's state do, from the start
-/// of the timeline to its last key; after that it lets go of them.
-
 } // namespace
 
 std::unique_ptr<TimelineTrack> ReadAnimationTrack(const DataNode& table) {

@@ -9,6 +9,8 @@
 namespace pw {
 namespace {
 
+/// Writes keyed properties of the target and those below it, as the tracks of an animator's state do, from the start
+/// of the timeline to its last key; after that it lets go of them.
 class BoundKeysTrack final : public BoundTrack {
 public:
     BoundKeysTrack(TimelinePlayer& player, SceneObject& object, const AnimationState& keys)
