@@ -262,7 +262,7 @@ TEST_F(TimelineTest, ASignalThatStopsThePlayerEndsTheFrameOfIt) {
 }
 
 TEST_F(TimelineTest, ATrackThatDeactivatesThePlayerEndsItsOwnEvaluation) {
-    world.WriteAsset("Timelines/Exit.json", R"({"type": "Timeline", "tracks": [
+    world.WriteAsset("Timelines/Exit.json", R"({"type": "Timeline", "duration": 2, "tracks": [
         {"activation": ".", "clips": [[0, 0.5]]},
         {"signals": "Story", "calls": [[0.5, "Note", "after the exit"]]}]})");
     player->SetTimeline(Resources::Load<Timeline>("Timelines/Exit"));
