@@ -15,7 +15,8 @@ std::optional<float> LengthInModel(const std::string& folder, std::string_view n
 }
 
 std::optional<float> LengthInController(const std::string& folder, std::string_view name) {
-    const auto controller = std::dynamic_pointer_cast<AnimatorController>(Resources::LoadOrThrow(folder, &Asset::Import));
+    const auto controller =
+        std::dynamic_pointer_cast<AnimatorController>(Resources::LoadOrThrow(folder, &Asset::Import));
     if (!controller) {
         throw AssetError(folder + " is not an animator controller");
     }

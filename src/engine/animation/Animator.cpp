@@ -22,6 +22,8 @@ struct Animator::Playback {
     double time = 0;
     float fadeTime = 0;
     float fadeLength = 0;
+    /// Where a hold began to show the state, which its fade counts from.
+    float sampledFrom = 0;
     /// Played, and not yet evaluated.
     bool isFresh = false;
 };
@@ -118,12 +120,13 @@ void Animator::Sample(std::string_view name, float seconds, const Component& hol
         Enter(layer, name, 0, fade);
         m_layers[layer]->pose.Begin(*m_layers[layer]->state, *this);
         m_layers[layer]->isFresh = false;
+        m_layers[layer]->sampledFrom = seconds;
     }
     Playback& playback = *m_layers[layer];
     const AnimationState& state = *playback.state;
     const auto before = static_cast<float>(playback.time);
     playback.time = seconds * state.speed;
-    playback.fadeTime = seconds;
+    playback.fadeTime = std::abs(seconds - playback.sampledFrom);
     const auto time = static_cast<float>(playback.time);
     playback.pose.Write(state.loops ? Repeat(time, state.length) : time, playback.Weight(),
                         m_applyRootMotion && layer == 0);

@@ -40,7 +40,8 @@ private:
     std::vector<PlayableAudioAsset> m_clips;
 };
 
-/// Reads `{"audio": "Object", "clips": [{"start", "length", "audio", "volume", "looping", "stopOnTrackEnd", "channel"}]}`.
+/// Reads `{"audio": "Object", "clips": [{"start", "length", "audio", "volume", "looping", "stopOnTrackEnd",
+/// "channel"}]}`.
 std::unique_ptr<TimelineTrack> ReadAudioTrack(const DataNode& table);
 
 } // namespace pw

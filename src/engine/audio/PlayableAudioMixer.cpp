@@ -27,9 +27,8 @@ PlayableAudioMixer::PlayableAudioMixer(SceneObject& object, const std::vector<Pl
 }
 
 void PlayableAudioMixer::Evaluate(double /*from*/, double to) {
-    const auto weighted = std::ranges::find_if(m_inputs, [&](const PlayableAudio& i) {
-        return i.placement.Covers(to, m_duration);
-    });
+    const auto weighted =
+        std::ranges::find_if(m_inputs, [&](const PlayableAudio& i) { return i.placement.Covers(to, m_duration); });
     if (weighted != m_inputs.end()) {
         if (!m_playing) {
             StartSound(*weighted);

@@ -23,8 +23,12 @@ public:
 /// The values of one clip for one play of its timeline, copied from its asset.
 struct PlayableAudio {
     explicit PlayableAudio(const PlayableAudioAsset& asset)
-        : placement(asset.Placement()), channel(asset.channel), audio(asset.audio), volume(asset.volume),
-          looping(asset.looping), stopOnTrackEnd(asset.stopOnTrackEnd) {}
+        : placement(asset.Placement()),
+          channel(asset.channel),
+          audio(asset.audio),
+          volume(asset.volume),
+          looping(asset.looping),
+          stopOnTrackEnd(asset.stopOnTrackEnd) {}
 
     TimelineClip placement;
     int channel = PlayableAudioAsset::CHANNEL_SFX;

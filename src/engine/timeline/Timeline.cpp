@@ -10,19 +10,23 @@ namespace {
 using TrackReader = std::unique_ptr<TimelineTrack> (*)(const DataNode& table);
 
 constexpr std::pair<std::string_view, TrackReader> TRACK_KINDS[] = {
-    {"animation", ReadAnimationTrack}, {"keys", ReadKeysTrack}, {"activation", ReadActivationTrack},
+    {"animation", ReadAnimationTrack}, {"keys", ReadKeysTrack},   {"activation", ReadActivationTrack},
     {"signals", ReadSignalTrack},      {"audio", ReadAudioTrack},
 };
 
 std::unique_ptr<TimelineTrack> ReadTrack(const DataNode& table) {
-    for (const auto& [key, read] : TRACK_KINDS) {
-        if (const DataNode* target = table.Find(key)) {
-            std::unique_ptr<TimelineTrack> track = read(table);
-            track->target = target->AsText();
-            return track;
+    const std::pair<std::string_view, TrackReader>* kind = nullptr;
+    for (const auto& candidate : TRACK_KINDS) {
+        if (table.Find(candidate.first)) {
+            kind = kind ? &TRACK_KINDS[std::size(TRACK_KINDS)] : &candidate;
         }
     }
-    table.Fail("a track is one of \"animation\", \"keys\", \"activation\", \"signals\" or \"audio\"");
+    if (!kind || kind == std::end(TRACK_KINDS)) {
+        table.Fail("a track is one of \"animation\", \"keys\", \"activation\", \"signals\" or \"audio\"");
+    }
+    std::unique_ptr<TimelineTrack> track = kind->second(table);
+    track->target = table.Find(kind->first)->AsText();
+    return track;
 }
 
 } // namespace
@@ -52,7 +56,8 @@ TimelineClip ReadTimelineClip(const DataNode& node, float usualLength) {
         clip = {node.Items()[0].AsFloat(), node.Items()[1].AsFloat()};
     } else {
         const DataNode* length = node.Find("length");
-        clip = {node.Require("start").AsFloat(), length || usualLength <= 0 ? node.Require("length").AsFloat() : usualLength};
+        clip = {node.Require("start").AsFloat(),
+                length || usualLength <= 0 ? node.Require("length").AsFloat() : usualLength};
     }
     if (clip.start < 0 || clip.length <= 0) {
         node.Fail("a clip starts at 0 or later, and lasts");

@@ -19,7 +19,8 @@ public:
         if (phase == Phase::ANIMATION) {
             players.ForEach([](TimelinePlayer& player) {
                 if (player.IsPlaying()) {
-                    Guard(player, [&] { player.Advance(std::exchange(player.m_isFresh, false) ? 0 : Time::DeltaTime()); });
+                    Guard(player,
+                          [&] { player.Advance(std::exchange(player.m_isFresh, false) ? 0 : Time::DeltaTime()); });
                 }
             });
         }
@@ -148,11 +149,17 @@ void TimelinePlayer::Advance(double seconds) {
     const double duration = Duration();
     const double before = m_time;
     m_time += seconds;
+    if (m_time == before) {
+        // Held at the end, or on a frame without time: what was shown stays, and code may take it over.
+        return;
+    }
     if (m_time <= duration) {
         Show(before, m_time);
     } else if (m_timeline->End() == Timeline::EndMode::HOLD || duration <= 0) {
         m_time = duration;
-        Show(before, duration);
+        if (before < duration) {
+            Show(before, duration);
+        }
     } else {
         // Each pass that the step completes fires its signals once.
         const std::uint64_t run = m_run;

@@ -9,8 +9,9 @@ class Timeline;
 
 /// Plays a Timeline against the objects around it, on the game's scaled clock. It never plays by itself: code, a
 /// signal or a button calls Play. Play shows the first frame at once, and time starts to run with the next evaluation,
-/// after that frame's routines. Stop goes back to the start and leaves every pose as it was last written; deactivating
-/// the object stops the player and lets go of what it had bound, so that animators run by themselves again.
+/// after that frame's routines. While the time stands still (paused, or held at the end) nothing is written again.
+/// Stop goes back to the start and leaves every pose as it was last written; deactivating the object stops the player
+/// and lets go of what it had bound, so that animators run by themselves again.
 class TimelinePlayer : public Component {
 public:
     enum class State { STOPPED, PLAYING, PAUSED };
@@ -21,7 +22,8 @@ public:
     /// Stops the one that was playing.
     void SetTimeline(std::shared_ptr<Timeline> timeline);
 
-    /// From the start when stopped, on from where it stands when paused, and nothing when already playing.
+    /// From the start when stopped, on from where it stands when paused, and nothing when already playing or when the
+    /// player is not active and enabled. Throws when the scene lacks what the timeline names.
     void Play();
     void Pause();
     /// Only a paused player resumes.

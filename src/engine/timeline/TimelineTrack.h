@@ -67,7 +67,8 @@ public:
 
 /// Finds a track's target from the player; throws when there is none.
 SceneObject& FindTarget(const TimelineTrack& track, TimelinePlayer& player);
-/// Reads `[start, length]` or `{"start": ..., "length": ...}`; a table may leave out the length when it has one to give.
+/// Reads `[start, length]` or `{"start": ..., "length": ...}`; a table may leave out the length when it has one to
+/// give.
 TimelineClip ReadTimelineClip(const DataNode& node, float usualLength = 0);
 /// Fails on a key of a track's table that is not one of these.
 void CheckKeys(const DataNode& table, std::initializer_list<std::string_view> keys);

@@ -20,20 +20,29 @@ struct AnimationTrackClip : TimelineClip {
     float fade = 0; // seconds of cross-fade from the pose before
 };
 
+/// Holds the animator while one of its clips is in force. Outside them the animator runs by itself, on from where the
+/// last clip left it, so that code and signals can play its states.
 class BoundAnimationTrack final : public BoundTrack {
 public:
-    BoundAnimationTrack(TimelinePlayer& player, Animator& animator, const std::vector<AnimationTrackClip>& clips)
-        : m_player(player), m_animator(animator), m_clips(clips) {}
+    BoundAnimationTrack(TimelinePlayer& player, Animator& animator, const std::vector<AnimationTrackClip>& clips,
+                        float duration)
+        : m_player(player), m_animator(animator), m_clips(clips), m_duration(duration) {}
 
     void Evaluate(double /*from*/, double to) override {
-        // Before its first clip the track leaves the animator alone; after a clip its last pose holds.
-        const auto last = std::ranges::find_if(m_clips.rbegin(), m_clips.rend(), [&](auto& c) { return c.start <= to; });
-        if (last == m_clips.rend() || !m_animator || !m_animator->IsActiveAndEnabled()) {
+        if (!m_animator || !m_animator->IsActiveAndEnabled() || !m_player) {
             return;
         }
-        const double local = std::min(to - last->start, static_cast<double>(last->length));
-        m_animator->Sample(last->clip->Name(), static_cast<float>(local * last->speed + last->offset), *m_player,
-                           last->fade);
+        const auto clip = std::ranges::find_if(m_clips.rbegin(), m_clips.rend(),
+                                               [&](const TimelineClip& c) { return c.Covers(to, m_duration); });
+        if (clip != m_clips.rend()) {
+            Show(*clip, to - clip->start);
+            m_current = &*clip;
+        } else if (m_current) {
+            // The clip's last frame is shown before the animator is let go.
+            const AnimationTrackClip& last = *std::exchange(m_current, nullptr);
+            Show(last, last.length);
+            Release();
+        }
     }
 
     void Release() override {
@@ -43,23 +52,30 @@ public:
     }
 
     OutputTrack Output() const override {
-        OutputTrack output{.kind = "animation", .object = m_animator ? &m_animator->Object() : nullptr,
-                           .animator = m_animator};
+        OutputTrack output{
+            .kind = "animation", .object = m_animator ? &m_animator->Object() : nullptr, .animator = m_animator};
         std::ranges::transform(m_clips, std::back_inserter(output.clips), &AnimationTrackClip::clip);
         return output;
     }
 
 private:
+    void Show(const AnimationTrackClip& clip, double local) const {
+        m_animator->Sample(clip.clip->Name(), static_cast<float>(local * clip.speed + clip.offset), *m_player,
+                           clip.fade);
+    }
+
     Ref<TimelinePlayer> m_player;
     Ref<Animator> m_animator;
     const std::vector<AnimationTrackClip>& m_clips;
+    float m_duration;
+    const AnimationTrackClip* m_current = nullptr;
 };
 
 class AnimationTrack final : public TimelineTrack {
 public:
     float End() const override { return clips.empty() ? 0 : std::ranges::max(clips, {}, &TimelineClip::End).End(); }
 
-    std::unique_ptr<BoundTrack> Bind(TimelinePlayer& player, float /*duration*/) const override {
+    std::unique_ptr<BoundTrack> Bind(TimelinePlayer& player, float duration) const override {
         SceneObject& object = FindTarget(*this, player);
         const Ref<Animator> animator = object.GetComponent<Animator>();
         if (!animator) {
@@ -70,7 +86,7 @@ public:
                 throw AssetError(fmt::format("{} has no animation state \"{}\"", object.Path(), clip.clip->Name()));
             }
         }
-        return std::make_unique<BoundAnimationTrack>(player, *animator, clips);
+        return std::make_unique<BoundAnimationTrack>(player, *animator, clips, duration);
     }
 
     std::vector<AnimationTrackClip> clips;
@@ -91,7 +107,8 @@ AnimationTrackClip ReadAnimationClip(const DataNode& table) {
             table.Find("fade") ? table.Find("fade")->AsFloat() : 0};
 }
 
-/// Writes keyed properties of the target and those below it, as the tracks of an animator's state do.
+/// Writes keyed properties of the target and those below it, as the tracks of an animator's state do, from the start
+/// of the timeline to its last key; after that it lets go of them.
 class BoundKeysTrack final : public BoundTrack {
 public:
     BoundKeysTrack(TimelinePlayer& player, SceneObject& object, const AnimationState& keys)
@@ -100,7 +117,8 @@ public:
     void Evaluate(double /*from*/, double to) override {
         // An animator on the target owns its pose: when code disables it, the timeline lets go too.
         const bool isFreed = m_animator.Life().IsSet() && (!m_animator || !m_animator->IsActiveAndEnabled());
-        if (!m_object || !m_player || isFreed) {
+        const bool isInForce = to <= m_keys.length;
+        if (!m_object || !m_player || isFreed || (!isInForce && !m_isWriting)) {
             return;
         }
         if (m_animator) {
@@ -109,7 +127,11 @@ public:
         if (!std::exchange(m_hasBegun, true)) {
             m_pose.Begin(m_keys, *m_object, *m_player);
         }
-        m_pose.Write(static_cast<float>(to), 1);
+        m_pose.Write(static_cast<float>(std::min(to, static_cast<double>(m_keys.length))), 1);
+        m_isWriting = isInForce;
+        if (!isInForce) {
+            Release();
+        }
     }
 
     void Release() override {
@@ -127,6 +149,7 @@ private:
     const AnimationState& m_keys;
     Pose m_pose;
     bool m_hasBegun = false;
+    bool m_isWriting = false;
 };
 
 class KeysTrack final : public TimelineTrack {
@@ -150,7 +173,8 @@ public:
         : m_object(object), m_clips(clips), m_duration(duration) {}
 
     void Evaluate(double /*from*/, double to) override {
-        const bool isActive = std::ranges::any_of(m_clips, [&](const TimelineClip& c) { return c.Covers(to, m_duration); });
+        const bool isActive =
+            std::ranges::any_of(m_clips, [&](const TimelineClip& c) { return c.Covers(to, m_duration); });
         if (m_object && m_object->IsActiveSelf() != isActive) {
             m_object->SetActive(isActive);
         }
@@ -245,7 +269,8 @@ std::unique_ptr<TimelineTrack> ReadKeysTrack(const DataNode& table) {
     CheckKeys(table, {"keys", "tracks"});
     auto track = std::make_unique<KeysTrack>();
     for (const DataNode& keys : table.Require("tracks").Members()) {
-        track->keys.length = std::max(track->keys.length, track->keys.tracks.emplace_back(Track::Read(keys)).keys.back().time);
+        track->keys.length =
+            std::max(track->keys.length, track->keys.tracks.emplace_back(Track::Read(keys)).keys.back().time);
     }
     return track;
 }
@@ -260,11 +285,11 @@ std::unique_ptr<TimelineTrack> ReadActivationTrack(const DataNode& table) {
 }
 
 std::unique_ptr<TimelineTrack> ReadSignalTrack(const DataNode& table) {
-    CheckKeys(table, {"signals", "keys"});
+    CheckKeys(table, {"signals", "calls"});
     auto track = std::make_unique<SignalTrack>();
-    std::ranges::transform(table.Require("keys").Items(), std::back_inserter(track->signals), ReadSignal);
+    std::ranges::transform(table.Require("calls").Items(), std::back_inserter(track->signals), ReadSignal);
     if (!std::ranges::is_sorted(track->signals, {}, &Signal::time)) {
-        table.Require("keys").Fail("signals go in order of time");
+        table.Require("calls").Fail("signals go in order of time");
     }
     return track;
 }
