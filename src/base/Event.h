@@ -4,6 +4,7 @@
 #include "base/Statics.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,9 @@
 
 namespace pw {
 
-/// The part of an event that does not depend on its arguments: an immutable list, swapped on every change.
+/// The part of an event that does not depend on its arguments: an immutable list, swapped on every change. A change
+/// builds the next list from the one it read and swaps it in only if that one is still current, or tries again, so
+/// that any thread may add and remove while others raise.
 class HandlerList {
 public:
     using MethodId = std::array<std::uintptr_t, 2>;
@@ -22,6 +25,14 @@ public:
         std::shared_ptr<const void> callback;
     };
 
+    HandlerList() = default;
+    /// A copy starts with the handlers that the original has at that moment.
+    HandlerList(const HandlerList& other) : m_handlers(other.m_handlers.load()) {}
+    HandlerList& operator=(const HandlerList& other) {
+        m_handlers.store(other.m_handlers.load());
+        return *this;
+    }
+
     void Add(Handler handler);
     void RemoveLast(Lifetime receiver, MethodId method);
     void RemoveAll(Lifetime receiver);
@@ -30,9 +41,13 @@ public:
     std::shared_ptr<const std::vector<Handler>> Snapshot() const;
 
 private:
-    std::vector<Handler> Living() const;
+    using List = std::shared_ptr<const std::vector<Handler>>;
 
-    std::shared_ptr<const std::vector<Handler>> m_handlers;
+    /// Edits a copy of the living handlers; the edit answers false when it changes nothing.
+    template <class Edit>
+    void Change(Edit edit);
+
+    std::atomic<List> m_handlers;
 };
 
 /// Calls its handlers in the order in which they were added. A raise walks the list that it started with. A receiver

@@ -88,7 +88,7 @@ void AddAnimator(SceneObject& root, const std::string& model) {
 
 } // namespace
 
-void Stage::Set(const Subject& subject) {
+std::optional<float> Stage::Set(const Subject& subject) {
     m_texts.Initialise();
     Ruzevore::InitialiseLocalisationRuzevore(m_texts);
     SceneObject& placed = Place(subject.resource);
@@ -97,17 +97,23 @@ void Stage::Set(const Subject& subject) {
         PlaceExtra(extra);
     }
     m_application.Tick();
+    if (!root) {
+        return -1.0f;
+    }
     root->SetActive(true);
     SetActive(*root, m_options.shown, true);
     SetActive(*root, m_options.hidden, false);
     if (!subject.state.empty()) {
         Play(*root, subject);
     }
-    Run(subject.time);
+    if (const std::optional<float> lastSeen = Run(subject.time, root)) {
+        return lastSeen;
+    }
     SetLighting(subject.lighting);
     if (m_options.framing.IsGiven() || !Camera::Main()) {
         AimCamera(*root, m_options.framing, subject.lighting.empty());
     }
+    return std::nullopt;
 }
 
 SceneObject& Stage::Place(const std::string& resource) const {
@@ -162,10 +168,14 @@ void Stage::Play(SceneObject& root, const Subject& subject) const {
 }
 
 /// A state shows its first frame in the tick after it is played, so that one does not count.
-void Stage::Run(float seconds) {
+std::optional<float> Stage::Run(float seconds, const Ref<SceneObject>& root) {
     for (int tick = 0; tick <= RoundToInt(seconds * Time::TICKS_PER_SECOND); ++tick) {
         m_application.Tick();
+        if (!root) {
+            return static_cast<float>(tick - 1) / Time::TICKS_PER_SECOND;
+        }
     }
+    return std::nullopt;
 }
 
 } // namespace pw

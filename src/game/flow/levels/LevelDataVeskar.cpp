@@ -5,7 +5,7 @@
 #include "backend/requests/BaseOptions.h"
 #include "base/Log.h"
 #include "base/text/Strings.h"
-#include "core/Brelvo.h"
+#include "game/flow/Tuning.h"
 #include "core/Ruzevore.h"
 #include "game/flow/levels/LevelDocuments.h"
 #include "settings/GameSettings.h"
@@ -26,7 +26,7 @@ void LevelRequest::GetLevels(const BaseOptions& options, CacheSearchCriteria cac
 }
 
 LevelDataVeskar::LevelDataVeskar()
-    : m_loopedLevelBuffer(Brelvo::GetGameSettings()->gameplaySettings->repeatLastXLevels) {}
+    : m_loopedLevelBuffer(RemoteSettings().gameplaySettings->repeatLastXLevels) {}
 
 void LevelDataVeskar::SetOrder(OrderType order) {
     m_order = order;

@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "core/Brelvo.h"
+#include "game/flow/Tuning.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
 #include "settings/GameSettingsEvents.h"
@@ -13,7 +14,7 @@ namespace pw {
 namespace {
 
 std::optional<std::vector<std::string>> UnlockOrder() {
-    return Brelvo::GetGameSettings()->gameplaySettings->cosmeticSettings->cosmeticUnlockOrder;
+    return RemoteSettings().gameplaySettings->cosmeticSettings->cosmeticUnlockOrder;
 }
 
 int IndexOfCosmetic(const CosmeticManager::Cosmetics& listing, std::string_view clientID) {

@@ -1,6 +1,7 @@
 #include "game/rewards/features/progress/ProgressRewardManager.h"
 
 #include "core/Brelvo.h"
+#include "game/flow/Tuning.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
 #include "game/rewards/cosmetics/CosmeticManager.h"
@@ -12,11 +13,11 @@ namespace pw {
 PW_REGISTER(ProgressRewardManager);
 
 std::shared_ptr<GameSettings::ProgressRewardSettings> ProgressRewardManager::Settings() {
-    return Brelvo::GetGameSettings()->gameplaySettings->progressRewardSettings.Share();
+    return RemoteSettings().gameplaySettings->progressRewardSettings.Share();
 }
 
 bool ProgressRewardManager::IsEnabled() const {
-    return Brelvo::GetGameSettings()->gameplaySettings->progressRewardSettings && Settings()->isEnabled;
+    return RemoteSettings().gameplaySettings->progressRewardSettings && Settings()->isEnabled;
 }
 
 float ProgressRewardManager::GetRewardProgressFromClientID(std::string_view clientID) const {

@@ -1,6 +1,6 @@
 #include "game/rewards/shop/kit/KitShopManager.h"
 
-#include "core/Brelvo.h"
+#include "game/flow/Tuning.h"
 #include "engine/fields/Fields.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 
@@ -25,7 +25,7 @@ void ObjectCustomisationManager::Init() {
 }
 
 auto ObjectCustomisationManager::ReadOverrides() const -> Overrides {
-    return Brelvo::GetGameSettings()->gameplaySettings->objectCustomisationSettings;
+    return RemoteSettings().gameplaySettings->objectCustomisationSettings;
 }
 
 } // namespace pw::Kit
