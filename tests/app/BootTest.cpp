@@ -110,11 +110,13 @@ TEST_F(BootTest, RemindersAreScheduledOnlyWhileTheGameIsAway) {
 }
 
 TEST_F(BootTest, AFailedStepIsOneErrorThatNamesItAndTheNoticesReachOnlyTheServicesThatExist) {
-    std::string scene = Resources::Read("Scenes/Boot", ".json").value();
-    const std::string server = R"("ProjectServerInterface": {)";
-    ASSERT_NE(scene.find(server), std::string::npos);
-    scene.replace(scene.find(server), server.size(), R"("BrokenServerInterface": {)");
-    Launch([&] { world->WriteAsset("Scenes/Boot.json", scene); });
+    Launch([&] {
+        std::string scene = Resources::Read("Scenes/Boot", ".json").value();
+        const std::string server = R"("ProjectServerInterface": {)";
+        ASSERT_NE(scene.find(server), std::string::npos);
+        scene.replace(scene.find(server), server.size(), R"("BrokenServerInterface": {)");
+        world->WriteAsset("Scenes/Boot.json", scene);
+    });
     const std::vector<std::string> errors = world->TakeErrors();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_THAT(errors[0], testing::HasSubstr("BACKEND"));

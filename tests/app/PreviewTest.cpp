@@ -12,10 +12,11 @@
 namespace pw {
 namespace {
 
-std::vector<std::string> Templates() {
+/// Those under the folder, or all of them.
+std::vector<std::string> Templates(std::string_view folder = "") {
     const std::filesystem::path assets = Resources::PackagedFolder();
     std::vector<std::string> templates;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "Prefabs")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "Prefabs" / folder)) {
         if (entry.path().extension() == ".json") {
             templates.push_back(entry.path().lexically_relative(assets).replace_extension().generic_string());
         }
@@ -24,35 +25,37 @@ std::vector<std::string> Templates() {
     return templates;
 }
 
-/// What the previewer logs for the template, drawn as it is on its own, with all of its components.
-std::vector<std::string> ErrorsOfDrawing(const std::string& resource, const TempFolder& folder) {
-    ErrorWatch watch;
+/// Each on its own, with all of its components, as the previewer draws it; gives what it answers.
+int Draw(std::vector<std::string> resources) {
+    const TempFolder folder;
     PreviewOptions options;
-    options.resources = {resource};
-    options.output = folder.Path() / "picture.png";
+    options.resources = std::move(resources);
+    options.output = folder.Path() / "sheet.png";
     options.size = glm::ivec2(36, 64);
-    EXPECT_NO_THROW(RunPreview(options)) << resource;
-    EXPECT_TRUE(std::filesystem::exists(options.output)) << resource;
-    std::filesystem::remove(options.output);
-    return watch.TakeErrors();
+    options.times = {0.1f}; // past every start, and through a few updates
+    const int answer = RunPreview(options);
+    EXPECT_TRUE(std::filesystem::exists(options.output));
+    return answer;
 }
 
-/// A template that needs the game under way (a level, its car) may say so in an error, but none may bring the
-/// previewer down, and a screen or a pop-up that needs no more than the kit's services draws cleanly without them.
-TEST(Preview, DrawsEveryTemplateAndTheKitsScreensWithoutTheirServices) {
-    const TempFolder folder;
+/// A template that needs a game under way, such as a level or the car that it belongs to, may say so in an error,
+/// but none may bring the previewer down.
+TEST(Preview, DrawsEveryTemplate) {
+    ErrorWatch watch;
     const std::vector<std::string> templates = Templates();
     ASSERT_GT(templates.size(), 200);
-    std::vector<std::string> failed;
-    for (const std::string& resource : templates) {
-        const std::vector<std::string> errors = ErrorsOfDrawing(resource, folder);
-        const bool needsNoGame = resource.starts_with("Prefabs/Popups/") || resource == "Prefabs/Screens/StartScreen" ||
-                                 resource.starts_with("Prefabs/Shop/");
-        if (needsNoGame && !errors.empty()) {
-            failed.push_back(resource + ": " + errors.front());
-        }
-    }
-    EXPECT_THAT(failed, testing::IsEmpty());
+    EXPECT_NO_THROW(Draw(templates));
+    watch.TakeErrors();
+}
+
+/// The previewer installs none of the services, so these read every setting as its default.
+TEST(Preview, DrawsTheScreensOfTheKitAndOfTheShopWithoutAnError) {
+    ErrorWatch watch;
+    std::vector<std::string> screens = Templates("Popups");
+    std::ranges::copy(Templates("Shop"), std::back_inserter(screens));
+    screens.emplace_back("Prefabs/Screens/StartScreen");
+    EXPECT_EQ(Draw(screens), 0);
+    EXPECT_THAT(watch.TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace
