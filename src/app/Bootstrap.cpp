@@ -4,13 +4,13 @@
 #include "ads/AdsManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/attribution/AttributionManager.h"
-#include "base/EnumNames.h"
-#include "base/Log.h"
 #include "backend/BackendServices.h"
 #include "backend/ServerInterface.h"
 #include "backend/economy/MarketInterface.h"
 #include "backend/settings/GameSettingsInterface.h"
 #include "backend/settings/GameSettingsManager.h"
+#include "base/EnumNames.h"
+#include "base/Log.h"
 #include "core/CoreServices.h"
 #include "core/Ruzevore.h"
 #include "core/audio/AudioInterface.h"
@@ -129,9 +129,7 @@ void Bootstrap::Run(Step step) {
         Ruzevore::InitialiseGameCoreRuzevore(services.load);
         break;
     }
-    case Step::BACKEND:
-        services.backend.emplace(m_serverInterface);
-        break;
+    case Step::BACKEND: services.backend.emplace(m_serverInterface); break;
     case Step::SETTINGS:
         services.settings.Initialise(m_gameSettingsInterface);
         Ruzevore::InitialiseGameSettingsRuzevore(services.settings);
@@ -144,16 +142,12 @@ void Bootstrap::Run(Step step) {
         services.consent.Initialise(m_gdprInterface);
         Ruzevore::InitialiseGDPRRuzevore(services.consent);
         break;
-    case Step::ATTRIBUTION:
-        services.attribution.CreateAttributionProvider();
-        break;
+    case Step::ATTRIBUTION: services.attribution.CreateAttributionProvider(); break;
     case Step::LOCALISATION:
         services.texts.Initialise();
         Ruzevore::InitialiseLocalisationRuzevore(services.texts);
         break;
-    case Step::LOCAL_NOTIFICATIONS:
-        services.core->localPushNotification.Initialise();
-        break;
+    case Step::LOCAL_NOTIFICATIONS: services.core->localPushNotification.Initialise(); break;
     case Step::SPLASH:
         if (const Ref<SplashScreenInterface> splash = GetComponent<SplashScreenInterface>()) {
             splash->Initialise();
@@ -185,16 +179,13 @@ void Bootstrap::Run(Step step) {
         Ruzevore::InitialiseHapticsRuzevore(haptics);
         break;
     }
-    case Step::CORE_INITIALISATION_COMPLETED:
-        services.ads->CoreInitialisationCompleted();
-        break;
+    case Step::CORE_INITIALISATION_COMPLETED: services.ads->CoreInitialisationCompleted(); break;
     case Step::START_UP_LIST:
         for (const Ref<SceneObject>& object : m_sceneExecutionOrder) {
             object->SetActive(true);
         }
         break;
-    case Step::DONE:
-        break;
+    case Step::DONE: break;
     }
 }
 

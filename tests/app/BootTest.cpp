@@ -1,10 +1,10 @@
 #include "app/BootFixture.h"
 #include "app/Bootstrap.h"
 #include "backend/ServerInterface.h"
-#include "engine/fields/Fields.h"
-#include "engine/resources/Resources.h"
 #include "core/events/CoreEvents.h"
 #include "core/save/UseStatsManager.h"
+#include "engine/fields/Fields.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
 #include "settings/GameSettingsEvents.h"
 

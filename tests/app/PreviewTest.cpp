@@ -1,5 +1,5 @@
-#include "engine/resources/Resources.h"
 #include "preview/Preview.h"
+#include "engine/resources/Resources.h"
 #include "support/ErrorWatch.h"
 #include "support/TempFolder.h"
 

@@ -59,7 +59,8 @@ std::optional<std::shared_ptr<Texture>> TryPhotograph(Subject& subject, const Pr
         {.dataFolder = data.Path(), .size = options.size, .seed = 1, .isSimulated = true, .firstScene = {}});
     if (const std::optional<float> lastSeen = Stage(application, options).Set(subject)) {
         if (*lastSeen >= 0) {
-            fmt::print("{} removes itself after {:.2f} s, so it is drawn as it was then\n", subject.resource, *lastSeen);
+            fmt::print("{} removes itself after {:.2f} s, so it is drawn as it was then\n", subject.resource,
+                       *lastSeen);
             subject.time = *lastSeen;
             return std::nullopt;
         }

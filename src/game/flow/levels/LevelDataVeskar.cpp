@@ -5,8 +5,8 @@
 #include "backend/requests/BaseOptions.h"
 #include "base/Log.h"
 #include "base/text/Strings.h"
-#include "game/flow/Tuning.h"
 #include "core/Ruzevore.h"
+#include "game/flow/Tuning.h"
 #include "game/flow/levels/LevelDocuments.h"
 #include "settings/GameSettings.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
@@ -25,8 +25,7 @@ void LevelRequest::GetLevels(const BaseOptions& options, CacheSearchCriteria cac
                                    std::move(successCallback), std::move(cacheCallback), options.cacheTimeOut);
 }
 
-LevelDataVeskar::LevelDataVeskar()
-    : m_loopedLevelBuffer(RemoteSettings().gameplaySettings->repeatLastXLevels) {}
+LevelDataVeskar::LevelDataVeskar() : m_loopedLevelBuffer(RemoteSettings().gameplaySettings->repeatLastXLevels) {}
 
 void LevelDataVeskar::SetOrder(OrderType order) {
     m_order = order;

@@ -1,9 +1,9 @@
 #include "game/flow/screens/PublishButton.h"
 
-#include "game/flow/Tuning.h"
 #include "core/web/WebImage.h"
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "game/flow/Tuning.h"
 #include "platform/Deployment.h"
 #include "platform/Platform.h"
 #include "platform/services/UrlOpener.h"

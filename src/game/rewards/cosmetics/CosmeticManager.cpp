@@ -3,9 +3,9 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "core/Brelvo.h"
-#include "game/flow/Tuning.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
+#include "game/flow/Tuning.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 

@@ -1,5 +1,5 @@
-#include "backend/http/HTTPRequester.h"
 #include "game/flow/project/ProjectStarterData.h"
+#include "backend/http/HTTPRequester.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "game/rewards/features/prizebox/PrizeManager.h"
 
 #include "core/Brelvo.h"
-#include "game/flow/Tuning.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
+#include "game/flow/Tuning.h"
 #include "game/rewards/features/prizebox/PopUpPrizeBox.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 

@@ -1,9 +1,9 @@
 #include "game/rewards/features/progress/ProgressRewardManager.h"
 
 #include "core/Brelvo.h"
-#include "game/flow/Tuning.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
+#include "game/flow/Tuning.h"
 #include "game/rewards/cosmetics/CosmeticManager.h"
 #include "game/rewards/features/progress/PopUpProgressReward.h"
 #include "settings/rewards/GameplaySettingsGroup.h"

@@ -1,7 +1,7 @@
 #include "game/rewards/shop/kit/KitShopManager.h"
 
-#include "game/flow/Tuning.h"
 #include "engine/fields/Fields.h"
+#include "game/flow/Tuning.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 
 namespace pw::Kit {
