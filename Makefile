@@ -44,10 +44,11 @@ sanitize: ## Run the tests under AddressSanitizer and UBSan
 	@$(NEED) build sanitize
 	$(MAKE) test PRESET=sanitize
 
-threads: ## Run the tests of the network and of the files written in the background under ThreadSanitizer
+threads: ## Run the tests of events, of the network and of the files written in the background under ThreadSanitizer
 	@$(NEED) build sanitize
 	$(MAKE) configure PRESET=threads
-	cmake --build --preset threads --parallel $(JOBS) --target backend-tests desktop-tests
+	cmake --build --preset threads --parallel $(JOBS) --target base-tests backend-tests desktop-tests
+	build/threads/bin/base-tests --gtest_brief=1
 	build/threads/bin/backend-tests --gtest_brief=1
 	build/threads/bin/desktop-tests --gtest_brief=1
 

@@ -9,6 +9,8 @@
 #include "backend/economy/MarketInterface.h"
 #include "backend/settings/GameSettingsInterface.h"
 #include "backend/settings/GameSettingsManager.h"
+#include "base/EnumNames.h"
+#include "base/Log.h"
 #include "core/CoreServices.h"
 #include "core/Ruzevore.h"
 #include "core/audio/AudioInterface.h"
@@ -66,6 +68,8 @@ struct Bootstrap::Services {
     MarketManager market;
     RatingsManager ratings;
     AudioManager audio;
+    /// The first step that has not run to its end.
+    Step reached = Step::CORE;
 };
 
 PW_REGISTER(Bootstrap);
@@ -97,64 +101,92 @@ void Bootstrap::OnCreate() {
     Object().KeepAcrossScenes();
     Debugger::Init();
     m_services = std::make_unique<Services>();
-    StartCore();
-    StartOnlineServices();
-    StartSplash();
-    StartAdverts();
-    StartPlayerServices();
-    m_services->ads->CoreInitialisationCompleted();
-    for (const Ref<SceneObject>& object : m_sceneExecutionOrder) {
-        object->SetActive(true);
+    for (Step& step = m_services->reached; step != Step::DONE; step = static_cast<Step>(static_cast<int>(step) + 1)) {
+        try {
+            Run(step);
+        } catch (const std::exception& fault) {
+            Log::Error("{}: the boot stopped at its step {}: {}", Object().Path(), EnumName(step), fault.what());
+            return;
+        }
     }
 }
 
-void Bootstrap::StartCore() {
-    m_services->core.emplace(
-        CoreServices::Setup{m_saveDataInterface, m_coreUIInterface, m_inputInterface, Object().Parent()});
-    AppDelegateLoudspeaker::ReceivedMemoryWarning.Add(this, [] { Resources::ReleaseUnused(); });
-    const Ref<Canvas> canvas = Ruzevore::Core()->GetCanvas();
-    m_services->load.Initialise(m_gameCoreInterface, canvas ? &canvas->Object() : nullptr);
-    Ruzevore::InitialiseGameCoreRuzevore(m_services->load);
+bool Bootstrap::Has(Step step) const {
+    return m_services && static_cast<int>(step) < static_cast<int>(m_services->reached);
 }
 
-void Bootstrap::StartOnlineServices() {
-    m_services->backend.emplace(m_serverInterface);
-    m_services->settings.Initialise(m_gameSettingsInterface);
-    Ruzevore::InitialiseGameSettingsRuzevore(m_services->settings);
-    m_services->analytics.Initialize();
-    Ruzevore::InitialiseAnalyticsRuzevore(m_services->analytics);
-    m_services->consent.Initialise(m_gdprInterface);
-    Ruzevore::InitialiseGDPRRuzevore(m_services->consent);
-    m_services->attribution.CreateAttributionProvider();
-}
-
-void Bootstrap::StartSplash() {
-    m_services->texts.Initialise();
-    Ruzevore::InitialiseLocalisationRuzevore(m_services->texts);
-    m_services->core->localPushNotification.Initialise();
-    if (const Ref<SplashScreenInterface> splash = GetComponent<SplashScreenInterface>()) {
-        splash->Initialise();
-    } else {
-        CoreEvents::SendOnSplashScreenCompleted();
+void Bootstrap::Run(Step step) {
+    Services& services = *m_services;
+    switch (step) {
+    case Step::CORE:
+        services.core.emplace(
+            CoreServices::Setup{m_saveDataInterface, m_coreUIInterface, m_inputInterface, Object().Parent()});
+        AppDelegateLoudspeaker::ReceivedMemoryWarning.Add(this, [] { Resources::ReleaseUnused(); });
+        break;
+    case Step::GAME_CORE: {
+        const Ref<Canvas> canvas = Ruzevore::Core()->GetCanvas();
+        services.load.Initialise(m_gameCoreInterface, canvas ? &canvas->Object() : nullptr);
+        Ruzevore::InitialiseGameCoreRuzevore(services.load);
+        break;
     }
-}
-
-void Bootstrap::StartAdverts() {
-    m_services->ads = CreatePersistent<AdsManager>("AdsManager", Object().Parent());
-    m_services->ads->Initialise(m_adsInterface, m_adsInterface);
-    Ruzevore::InitialiseAdsRuzevore(*m_services->ads);
-}
-
-void Bootstrap::StartPlayerServices() {
-    Ruzevore::InitialiseMarketRuzevore(m_services->market);
-    m_services->market.Initialise(m_marketInterface);
-    m_services->ratings.Initialise(m_ratingInterface);
-    Ruzevore::InitialiseRatingRuzevore(m_services->ratings);
-    m_services->audio.Initialise(m_audioInterface);
-    Ruzevore::InitialiseAudioRuzevore(m_services->audio);
-    HapticsManager& haptics = *CreatePersistent<HapticsManager>("Haptics", Object().Parent());
-    haptics.Initialise();
-    Ruzevore::InitialiseHapticsRuzevore(haptics);
+    case Step::BACKEND: services.backend.emplace(m_serverInterface); break;
+    case Step::SETTINGS:
+        services.settings.Initialise(m_gameSettingsInterface);
+        Ruzevore::InitialiseGameSettingsRuzevore(services.settings);
+        break;
+    case Step::ANALYTICS:
+        services.analytics.Initialize();
+        Ruzevore::InitialiseAnalyticsRuzevore(services.analytics);
+        break;
+    case Step::CONSENT:
+        services.consent.Initialise(m_gdprInterface);
+        Ruzevore::InitialiseGDPRRuzevore(services.consent);
+        break;
+    case Step::ATTRIBUTION: services.attribution.CreateAttributionProvider(); break;
+    case Step::LOCALISATION:
+        services.texts.Initialise();
+        Ruzevore::InitialiseLocalisationRuzevore(services.texts);
+        break;
+    case Step::LOCAL_NOTIFICATIONS: services.core->localPushNotification.Initialise(); break;
+    case Step::SPLASH:
+        if (const Ref<SplashScreenInterface> splash = GetComponent<SplashScreenInterface>()) {
+            splash->Initialise();
+        } else {
+            CoreEvents::SendOnSplashScreenCompleted();
+        }
+        break;
+    case Step::ADS:
+        services.ads = CreatePersistent<AdsManager>("AdsManager", Object().Parent());
+        services.ads->Initialise(m_adsInterface, m_adsInterface);
+        Ruzevore::InitialiseAdsRuzevore(*services.ads);
+        break;
+    case Step::ECONOMY:
+        // Installed first, so that its own start can already reach it.
+        Ruzevore::InitialiseMarketRuzevore(services.market);
+        services.market.Initialise(m_marketInterface);
+        break;
+    case Step::RATING:
+        services.ratings.Initialise(m_ratingInterface);
+        Ruzevore::InitialiseRatingRuzevore(services.ratings);
+        break;
+    case Step::AUDIO:
+        services.audio.Initialise(m_audioInterface);
+        Ruzevore::InitialiseAudioRuzevore(services.audio);
+        break;
+    case Step::HAPTICS: {
+        HapticsManager& haptics = *CreatePersistent<HapticsManager>("Haptics", Object().Parent());
+        haptics.Initialise();
+        Ruzevore::InitialiseHapticsRuzevore(haptics);
+        break;
+    }
+    case Step::CORE_INITIALISATION_COMPLETED: services.ads->CoreInitialisationCompleted(); break;
+    case Step::START_UP_LIST:
+        for (const Ref<SceneObject>& object : m_sceneExecutionOrder) {
+            object->SetActive(true);
+        }
+        break;
+    case Step::DONE: break;
+    }
 }
 
 void Bootstrap::OnStart() {
@@ -162,31 +194,57 @@ void Bootstrap::OnStart() {
 }
 
 void Bootstrap::OnApplicationPause(bool paused) {
-    m_services->analytics.AppSuspendHasBegun(paused);
+    if (Has(Step::ANALYTICS)) {
+        m_services->analytics.AppSuspendHasBegun(paused);
+    }
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
-    m_services->core->useStatsManager.DoOnApplicationPause(paused);
-    m_services->attribution.DoOnApplicationPause(paused);
-    m_services->analytics.DoOnApplicationPause(paused);
-    m_services->core->saveDataManager.DoOnApplicationPause(paused);
-    if (m_services->ads) {
+    if (Has(Step::CORE)) {
+        m_services->core->useStatsManager.DoOnApplicationPause(paused);
+    }
+    if (Has(Step::ATTRIBUTION)) {
+        m_services->attribution.DoOnApplicationPause(paused);
+    }
+    if (Has(Step::ANALYTICS)) {
+        m_services->analytics.DoOnApplicationPause(paused);
+    }
+    if (Has(Step::CORE)) {
+        m_services->core->saveDataManager.DoOnApplicationPause(paused);
+    }
+    if (Has(Step::ADS) && m_services->ads) {
         m_services->ads->DoOnApplicationPause(paused);
     }
-    m_services->settings.DoOnApplicationPause(paused);
-    m_services->consent.DoOnApplicationPause(paused);
-    m_services->backend->GetServer().DoOnApplicationPause(paused);
+    if (Has(Step::SETTINGS)) {
+        m_services->settings.DoOnApplicationPause(paused);
+    }
+    if (Has(Step::CONSENT)) {
+        m_services->consent.DoOnApplicationPause(paused);
+    }
+    if (Has(Step::BACKEND)) {
+        m_services->backend->GetServer().DoOnApplicationPause(paused);
+    }
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 
 void Bootstrap::OnApplicationFocus(bool focused) {
-    m_services->core->localPushNotification.DoOnApplicationFocus(focused);
+    if (Has(Step::LOCAL_NOTIFICATIONS)) {
+        m_services->core->localPushNotification.DoOnApplicationFocus(focused);
+    }
 }
 
 void Bootstrap::OnApplicationQuit() {
-    m_services->analytics.AppSuspendHasBegun(true);
+    if (Has(Step::ANALYTICS)) {
+        m_services->analytics.AppSuspendHasBegun(true);
+    }
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
-    m_services->core->saveDataManager.DoOnApplicationQuit();
-    m_services->analytics.FlushSession();
-    m_services->backend->GetServer().DoOnApplicationQuit();
+    if (Has(Step::CORE)) {
+        m_services->core->saveDataManager.DoOnApplicationQuit();
+    }
+    if (Has(Step::ANALYTICS)) {
+        m_services->analytics.FlushSession();
+    }
+    if (Has(Step::BACKEND)) {
+        m_services->backend->GetServer().DoOnApplicationQuit();
+    }
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

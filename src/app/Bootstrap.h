@@ -28,17 +28,38 @@ public:
 private:
     struct Services;
 
+    /// In the order in which they run. A step that throws ends the boot with one error that names it; the services of
+    /// the later steps never exist, and the notices of pause, focus and quit go only to those that do.
+    enum class Step {
+        CORE,
+        GAME_CORE,
+        BACKEND,
+        SETTINGS,
+        ANALYTICS,
+        CONSENT,
+        ATTRIBUTION,
+        LOCALISATION,
+        LOCAL_NOTIFICATIONS,
+        SPLASH,
+        ADS,
+        ECONOMY,
+        RATING,
+        AUDIO,
+        HAPTICS,
+        CORE_INITIALISATION_COMPLETED,
+        START_UP_LIST,
+        DONE
+    };
+
     void OnCreate() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
-    void StartCore();
-    void StartOnlineServices();
-    void StartSplash();
-    void StartAdverts();
-    void StartPlayerServices();
+    void Run(Step step);
+    /// Whether that step has run to its end.
+    bool Has(Step step) const;
 
     Ref<CoreUIInterface> m_coreUIInterface;
     Ref<CoreInputInterface> m_inputInterface;

@@ -4,15 +4,21 @@
 #include "base/Statics.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace pw {
 
-/// The part of an event that does not depend on its arguments: an immutable list, swapped on every change.
+/// The part of an event that does not depend on its arguments: an immutable list, swapped on every change. A change
+/// builds the next list from the one it read and swaps it in only if that one is still current, or tries again, so
+/// that any thread may add and remove while others raise. No lock is taken.
 class HandlerList {
+    struct Node;
+
 public:
     using MethodId = std::array<std::uintptr_t, 2>;
 
@@ -22,17 +28,51 @@ public:
         std::shared_ptr<const void> callback;
     };
 
+    /// Keeps the list that was current when it was taken, for as long as it exists.
+    class View {
+    public:
+        View() = default;
+        View(View&& other) noexcept : m_node(std::exchange(other.m_node, nullptr)) {}
+        View& operator=(View&& other) noexcept {
+            std::swap(m_node, other.m_node);
+            return *this;
+        }
+        ~View();
+
+        explicit operator bool() const { return m_node != nullptr; }
+        const std::vector<Handler>& operator*() const;
+
+    private:
+        friend class HandlerList;
+        explicit View(const Node* node) : m_node(node) {}
+
+        const Node* m_node = nullptr;
+    };
+
+    HandlerList() = default;
+    /// A copy starts with the handlers that the original has at that moment.
+    HandlerList(const HandlerList& other);
+    HandlerList& operator=(const HandlerList& other);
+    ~HandlerList();
+
     void Add(Handler handler);
     void RemoveLast(Lifetime receiver, MethodId method);
     void RemoveAll(Lifetime receiver);
     bool HasLiving() const;
     /// None while there is nothing to call.
-    std::shared_ptr<const std::vector<Handler>> Snapshot() const;
+    View Snapshot() const;
 
 private:
-    std::vector<Handler> Living() const;
+    View Hold() const;
+    /// False when another change came first.
+    bool Replace(const Node* expected, Node* next);
+    /// Edits a copy of the living handlers; the edit answers false when it changes nothing.
+    template <class Edit>
+    void Change(Edit edit);
+    static void Release(const Node* node, std::int64_t references = 1);
 
-    std::shared_ptr<const std::vector<Handler>> m_handlers;
+    /// The address of the current list, and in the top 16 bits the number of readers that are taking hold of it.
+    mutable std::atomic<std::uintptr_t> m_word = 0;
 };
 
 /// Calls its handlers in the order in which they were added. A raise walks the list that it started with. A receiver

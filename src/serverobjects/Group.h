@@ -1,13 +1,12 @@
 #pragma once
 
-#include "base/Ref.h"
-
 #include <memory>
 
 namespace pw {
 
 /// A nested server object that its document may lack. Testing it says whether the document holds it. Reading it
-/// without a test gives the built-in document's in its place, and throws when there is none either.
+/// without a test gives the built-in document's in its place, and when there is none either, a group whose fields
+/// all have their defaults, which leaves its feature as it is without settings. That one is shared: never write to it.
 template <class T>
 class Group {
 public:
@@ -21,10 +20,10 @@ public:
 
     /// What reading gives, for a reader that keeps it past the document's life.
     const std::shared_ptr<T>& Share() const {
-        if (!m_own && !m_builtIn) {
-            ThrowEmptyRef(__PRETTY_FUNCTION__);
+        if (m_own) {
+            return m_own;
         }
-        return m_own ? m_own : m_builtIn;
+        return m_builtIn ? m_builtIn : Defaults();
     }
 
     /// The document's own group, which is made if it is missing.
@@ -43,6 +42,11 @@ public:
     }
 
 private:
+    static const std::shared_ptr<T>& Defaults() {
+        static const std::shared_ptr<T> defaults = std::make_shared<T>();
+        return defaults;
+    }
+
     std::shared_ptr<T> m_own;
     std::shared_ptr<T> m_builtIn;
 };

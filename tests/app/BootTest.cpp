@@ -1,7 +1,10 @@
 #include "app/BootFixture.h"
 #include "app/Bootstrap.h"
+#include "backend/ServerInterface.h"
 #include "core/events/CoreEvents.h"
 #include "core/save/UseStatsManager.h"
+#include "engine/fields/Fields.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
 #include "settings/GameSettingsEvents.h"
 
@@ -10,6 +13,16 @@
 #include <vector>
 
 namespace pw {
+
+/// A back-end configuration that fails as the back-end client starts.
+class BrokenServerInterface : public ServerInterface {
+public:
+    static void Describe(Fields<BrokenServerInterface>& fields) { fields.Inherit<ServerInterface>(); }
+    void RegisterServerObjects() override { throw std::runtime_error("no document types"); }
+};
+
+PW_REGISTER(BrokenServerInterface);
+
 namespace {
 
 struct BootTest : BootFixture {
@@ -94,6 +107,28 @@ TEST_F(BootTest, RemindersAreScheduledOnlyWhileTheGameIsAway) {
     EXPECT_EQ(phone.notifications.scheduled.begin()->second.title, "Pathwarden");
     world->Get().SendFocus(true);
     EXPECT_THAT(phone.notifications.scheduled, testing::IsEmpty());
+}
+
+TEST_F(BootTest, AFailedStepIsOneErrorThatNamesItAndTheNoticesReachOnlyTheServicesThatExist) {
+    Launch([&] {
+        std::string scene = Resources::Read("Scenes/Boot", ".json").value();
+        const std::string server = R"("ProjectServerInterface": {)";
+        ASSERT_NE(scene.find(server), std::string::npos);
+        scene.replace(scene.find(server), server.size(), R"("BrokenServerInterface": {)");
+        world->WriteAsset("Scenes/Boot.json", scene);
+    });
+    const std::vector<std::string> errors = world->TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], testing::HasSubstr("BACKEND"));
+    EXPECT_THAT(errors[0], testing::HasSubstr("no document types"));
+
+    Brelvo::SetBool("RATING_SHOWN", true);
+    world->Get().SendFocus(false);
+    world->Get().SendPause(true);
+    world->Get().SendPause(false);
+    world->Get().SendQuit();
+    world->Step(3);
+    EXPECT_TRUE(phone.preferences.saved.contains("BUCKET_RATING"));
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <deque>
+#include <thread>
+
 namespace pw {
 namespace {
 
@@ -44,6 +48,46 @@ TEST(Event, ARaiseWalksTheListItStartedWithButSkipsTheDead) {
     event.Raise('a');
     event.Raise('b');
     EXPECT_EQ(heard, "a.");
+}
+
+struct Counter : Tracked {
+    explicit Counter(std::atomic<int>& calls) : calls(calls) {}
+    void Count() { ++calls; }
+
+    std::atomic<int>& calls;
+};
+
+TEST(Event, TwoThreadsChangeTheListWhileARaiseWalksItAndNoChangeIsLost) {
+    constexpr int EACH = 500;
+    std::atomic<int> calls = 0;
+    std::deque<Counter> counters; // made here, since lifetimes begin on the main thread
+    for (int index = 0; index < 2 * EACH; ++index) {
+        counters.emplace_back(calls);
+    }
+    Event<> event;
+    std::atomic<int> running = 2;
+    const auto subscribe = [&](int first) {
+        for (int index = first; index < first + EACH; ++index) {
+            event.Add(&counters[index], &Counter::Count);
+        }
+        for (int index = first; index < first + EACH; index += 2) {
+            event.Remove(&counters[index], &Counter::Count);
+        }
+        --running;
+    };
+    std::thread one(subscribe, 0);
+    std::thread other(subscribe, EACH);
+    int raises = 0;
+    while (running > 0 || raises == 0) {
+        event.Raise();
+        ++raises;
+    }
+    one.join();
+    other.join();
+
+    calls = 0;
+    event.Raise();
+    EXPECT_EQ(calls, EACH);
 }
 
 TEST(Lifetime, StaleReferencesAndCallbacksStayDeadWhenTheirSlotIsReused) {

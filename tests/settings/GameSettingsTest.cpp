@@ -48,9 +48,12 @@ TEST_F(GameSettingsTest, TheBuiltInDocumentHasEveryGameGroupAndNoStrayKey) {
     }
 }
 
-TEST_F(GameSettingsTest, AMissingGroupTestsAsMissingButReadsAsTheBuiltInOne) {
+TEST_F(GameSettingsTest, AMissingGroupTestsAsMissingButReadsAsTheBuiltInOneOrElseAsItsDefaults) {
     GameSettings served = SettingsFrom(R"({"pathwardenSettings": {"chaseSettings": {"failHits": 9}}})");
-    EXPECT_ANY_THROW(*served.adSettings);
+    EXPECT_FALSE(served.adSettings);
+    EXPECT_EQ(served.adSettings->interstitialGlobalCoolDown, 0);
+    EXPECT_TRUE(served.adSettings->regularBannersEnabled);
+    EXPECT_FALSE(served.adSettings->rewardAdBlockerSettings->enabled);
     served.FallBackOn(m_builtIn);
 
     const PathwardenGameSettings& game = *served.pathwardenGameSettings;

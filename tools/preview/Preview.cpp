@@ -52,16 +52,36 @@ std::vector<Subject> ListSubjects(const PreviewOptions& options) {
     return subjects;
 }
 
-std::shared_ptr<Texture> Photograph(const Subject& subject, const PreviewOptions& options, FramePainter& painter) {
+/// The world is gone once this returns, so the picture is taken inside.
+std::optional<std::shared_ptr<Texture>> TryPhotograph(Subject& subject, const PreviewOptions& options,
+                                                      FramePainter& painter) {
     const ScratchFolder data;
     Application application(
         {.dataFolder = data.Path(), .size = options.size, .seed = 1, .isSimulated = true, .firstScene = {}});
-    Stage(application, options).Set(subject);
+    if (const std::optional<float> lastSeen = Stage(application, options).Set(subject)) {
+        if (*lastSeen >= 0) {
+            fmt::print("{} removes itself after {:.2f} s, so it is drawn as it was then\n", subject.resource,
+                       *lastSeen);
+            subject.time = *lastSeen;
+            return std::nullopt;
+        }
+        fmt::print("{} removes itself at once, so there is nothing to draw\n", subject.resource);
+    }
     if (!options.isLive) {
         return painter.TakePicture();
     }
     painter.DrawOffscreen();
     return painter.ReadOffscreen();
+}
+
+/// Something that removes itself, such as an effect, is drawn as it was last seen. A world cannot be wound back, so
+/// that starts again, earlier; the same seed gives the same run.
+std::shared_ptr<Texture> Photograph(Subject subject, const PreviewOptions& options, FramePainter& painter) {
+    while (true) {
+        if (std::optional<std::shared_ptr<Texture>> picture = TryPhotograph(subject, options, painter)) {
+            return *std::move(picture);
+        }
+    }
 }
 
 } // namespace

@@ -90,7 +90,7 @@ void AddAnimator(SceneObject& root, const std::string& model) {
 
 } // namespace
 
-void Stage::Set(const Subject& subject) {
+std::optional<float> Stage::Set(const Subject& subject) {
     m_texts.Initialise();
     Ruzevore::InitialiseLocalisationRuzevore(m_texts);
     SceneObject& placed = Place(subject.resource);
@@ -99,6 +99,9 @@ void Stage::Set(const Subject& subject) {
         PlaceExtra(extra);
     }
     m_application.Tick();
+    if (!root) {
+        return -1.0f;
+    }
     root->SetActive(true);
     SetActive(*root, m_options.shown, true);
     SetActive(*root, m_options.hidden, false);
@@ -108,11 +111,14 @@ void Stage::Set(const Subject& subject) {
     if (!m_options.timeline.empty()) {
         PlayTimeline(*root);
     }
-    Run(subject.time);
+    if (const std::optional<float> lastSeen = Run(subject.time, root)) {
+        return lastSeen;
+    }
     SetLighting(subject.lighting);
     if (m_options.framing.IsGiven() || !Camera::Main()) {
         AimCamera(*root, m_options.framing, subject.lighting.empty());
     }
+    return std::nullopt;
 }
 
 SceneObject& Stage::Place(const std::string& resource) const {
@@ -187,11 +193,16 @@ void Stage::PlayTimeline(SceneObject& root) const {
     }
 }
 
-/// A state or a timeline shows its first frame in the tick after it is played, so that one does not count.
-void Stage::Run(float seconds) {
+/// A state or a timeline shows its first frame in the tick after it is played, so that one does not count. None
+/// unless the root removed itself first, and then the time at which it was last seen.
+std::optional<float> Stage::Run(float seconds, const Ref<SceneObject>& root) {
     for (int tick = 0; tick <= RoundToInt(seconds * Time::TICKS_PER_SECOND); ++tick) {
         m_application.Tick();
+        if (!root) {
+            return static_cast<float>(tick - 1) / Time::TICKS_PER_SECOND;
+        }
     }
+    return std::nullopt;
 }
 
 } // namespace pw

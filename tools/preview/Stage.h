@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "preview/PreviewOptions.h"
 
+#include <optional>
+
 namespace pw {
 
 class Application;
@@ -13,15 +15,17 @@ class Stage {
 public:
     Stage(Application& application, const PreviewOptions& options) : m_application(application), m_options(options) {}
 
-    /// Runs the world up to the subject's time. Throws when something that is named is not there.
-    void Set(const Subject& subject);
+    /// Runs the world up to the subject's time. When the subject removes itself before then, this stops there and
+    /// answers the last time at which it was still to be seen, or a negative one when it went at once. Throws when
+    /// something that is named is not there.
+    std::optional<float> Set(const Subject& subject);
 
 private:
     SceneObject& Place(const std::string& resource) const;
     void PlaceExtra(const std::string& description) const;
     void Play(SceneObject& root, const Subject& subject) const;
     void PlayTimeline(SceneObject& root) const;
-    void Run(float seconds);
+    std::optional<float> Run(float seconds, const Ref<SceneObject>& root);
 
     Application& m_application;
     const PreviewOptions& m_options;

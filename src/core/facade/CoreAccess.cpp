@@ -36,12 +36,16 @@ Ref<UseStatsManager> CoreAccess::GetUseStats() const {
     return m_manager ? &m_manager->useStatsManager : nullptr;
 }
 
+const DeviceSettings* CoreAccess::Device() const {
+    return m_manager && m_manager->deviceSettingsManager ? &m_manager->deviceSettingsManager->Settings() : nullptr;
+}
+
 std::string CoreAccess::DeviceGetLanguageCode() const {
-    return m_manager ? m_manager->deviceSettingsManager->Settings().GetLanguageCode() : "";
+    return Device() ? Device()->GetLanguageCode() : "";
 }
 
 std::string CoreAccess::DeviceGetRegion() const {
-    return m_manager ? m_manager->deviceSettingsManager->Settings().GetRegion() : "";
+    return Device() ? Device()->GetRegion() : "";
 }
 
 void CoreAccess::CreateLocalPushNotification(std::int64_t inMilisecons, std::string_view title,
@@ -52,11 +56,11 @@ void CoreAccess::CreateLocalPushNotification(std::int64_t inMilisecons, std::str
 }
 
 bool CoreAccess::IsIDFAHardPopUpAvailable() const {
-    return m_manager && m_manager->deviceSettingsManager->Settings().IsHardIDFAAvailable();
+    return Device() && Device()->IsHardIDFAAvailable();
 }
 
 bool CoreAccess::IsIDFASoftPopUpAvailable() const {
-    return m_manager && m_manager->deviceSettingsManager->Settings().IsSoftIDFAAvailable();
+    return Device() && Device()->IsSoftIDFAAvailable();
 }
 
 bool CoreAccess::IsIDFAAnswered() const {

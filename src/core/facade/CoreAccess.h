@@ -15,6 +15,7 @@
 namespace pw {
 
 class Canvas;
+class DeviceSettings;
 class UseStatsManager;
 struct CoreServices;
 
@@ -84,6 +85,8 @@ public:
 
 private:
     SaveDataManager& SaveData() const;
+    /// None before the boot, and once the device settings' object is gone.
+    const DeviceSettings* Device() const;
 
     mutable SaveDataManager m_noSaveData; // it has no buckets, so it stores nothing
 };

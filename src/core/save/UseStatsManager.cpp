@@ -34,8 +34,10 @@ void UseStatsManager::RecordVersion() {
 void UseStatsManager::DoOnApplicationPause(bool paused) {
     const std::int64_t now = TimeUtils::GetEpochTimeMills();
     if (paused) {
-        m_saveData->SetLong(BucketUseStats::STATS_SESSION_FINISHED_TIME_STAMP, {}, now);
-        m_saveData->SetLong(BucketUseStats::ACCUMULATIVE_SESSION_TIME, {}, GetAccumulativeSessionTime());
+        if (m_saveData) {
+            m_saveData->SetLong(BucketUseStats::STATS_SESSION_FINISHED_TIME_STAMP, {}, now);
+            m_saveData->SetLong(BucketUseStats::ACCUMULATIVE_SESSION_TIME, {}, GetAccumulativeSessionTime());
+        }
     } else {
         Increment(BucketUseStats::STATS_SESSION_COUNT);
         Increment(BucketUseStats::STATS_SESSION_COUNT_THIS_VERSION);
@@ -75,7 +77,8 @@ int UseStatsManager::GetInterstitialsWatched() const {
 }
 
 bool UseStatsManager::GetHasBeenUpdated() const {
-    return m_saveData->FindString(BucketUseStats::ORIGINAL_INSTALL_VERSION, {}) != AppVersion::GetApplicationVersion();
+    return !m_saveData ||
+           m_saveData->FindString(BucketUseStats::ORIGINAL_INSTALL_VERSION, {}) != AppVersion::GetApplicationVersion();
 }
 
 std::int64_t UseStatsManager::GetInstallTime() const {
@@ -103,7 +106,9 @@ std::int64_t UseStatsManager::Milliseconds(std::string_view key) const {
 }
 
 void UseStatsManager::Increment(std::string_view key) {
-    m_saveData->SetInt(key, {}, Counter(key) + 1);
+    if (m_saveData) {
+        m_saveData->SetInt(key, {}, Counter(key) + 1);
+    }
 }
 
 } // namespace pw

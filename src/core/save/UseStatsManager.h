@@ -11,6 +11,7 @@ namespace pw {
 class SaveDataManager;
 
 /// The history of this install. Times are in milliseconds. A session is counted on each resume, and not at launch.
+/// Without save data its counters read 0 and nothing is written.
 class UseStatsManager : public Tracked {
 public:
     /// Counts this boot.

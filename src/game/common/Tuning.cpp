@@ -10,8 +10,16 @@ const GameplaySettings& LocalTuning() {
     return *GameplaySettings::Instance();
 }
 
+const GameSettings& RemoteSettings() {
+    if (const std::shared_ptr<GameSettings> settings = Brelvo::GetGameSettings()) {
+        return *settings; // the manager keeps it at least until the next document arrives
+    }
+    static const GameSettings defaults;
+    return defaults;
+}
+
 const PathwardenGameSettings& RemoteTuning() {
-    return *Brelvo::GetGameSettings()->pathwardenGameSettings;
+    return *RemoteSettings().pathwardenGameSettings;
 }
 
 int CurrentLevel() {

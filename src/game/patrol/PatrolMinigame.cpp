@@ -23,6 +23,9 @@ void PatrolMinigame::OnCreate() {
 void PatrolMinigame::OnStart() {
     Minigame::OnStart();
     m_roadManager->Begin();
+    if (!m_roadManager->HasRoad()) {
+        return;
+    }
     m_carManager->Begin();
     AudioPlayer::Play(AudioPlayer::Sounds::PATROL_NORMAL_DRIVING);
 }

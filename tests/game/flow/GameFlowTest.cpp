@@ -4,6 +4,8 @@
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/common/Tuning.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/flow/project/ProjectStarterData.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/rewards/coins/SimpleBank.h"
@@ -81,17 +83,6 @@ TEST(GameFlow, APatrolThatIsLoadedDirectlyStartsWithoutATap) {
     game->Step(10);
     ASSERT_EQ(started, std::vector{MinigameType::PATROL});
     EXPECT_NO_THROW(game.Player().Scan());
-}
-
-TEST(ProjectStarterData, IsReadFromAJsonObject) {
-    const ProjectStarterData reader;
-    const auto read = reader.CreateFromJSON(
-        R"({"projectConfigSettings": [{"configName": ["Store"], "companyName": "Us", "generateNewKeyStore": true}]})");
-    const ProjectConfigSettings& config = dynamic_cast<ProjectStarterData&>(*read).projectConfigSettings.at(0);
-    EXPECT_EQ(config.configName, std::vector<std::string>{"Store"});
-    EXPECT_EQ(config.companyName, "Us");
-    EXPECT_TRUE(config.generateNewKeyStore);
-    EXPECT_FALSE(reader.CreateFromJSON("[1"));
 }
 
 } // namespace

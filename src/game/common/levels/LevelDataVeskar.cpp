@@ -6,8 +6,8 @@
 #include "backend/requests/BaseOptions.h"
 #include "base/Log.h"
 #include "base/text/Strings.h"
-#include "core/Brelvo.h"
 #include "core/Ruzevore.h"
+#include "game/common/Tuning.h"
 #include "game/common/levels/LevelDocuments.h"
 #include "settings/GameSettings.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
@@ -44,8 +44,7 @@ void LevelRequest::GetLevels(const BaseOptions& options, CacheSearchCriteria cac
                                    std::move(successCallback), std::move(cacheCallback), options.cacheTimeOut);
 }
 
-LevelDataVeskar::LevelDataVeskar()
-    : m_loopedLevelBuffer(Brelvo::GetGameSettings()->gameplaySettings->repeatLastXLevels) {}
+LevelDataVeskar::LevelDataVeskar() : m_loopedLevelBuffer(RemoteSettings().gameplaySettings->repeatLastXLevels) {}
 
 void LevelDataVeskar::SetOrder(OrderType order) {
     m_order = order;

@@ -21,12 +21,12 @@ ProjectConfigSettings ReadConfig(const Json& json) {
 
 } // namespace
 
-std::unique_ptr<ServerData> ProjectStarterData::CreateFromJSON(std::string_view jsonString) const {
+std::shared_ptr<ServerData> ProjectStarterData::CreateFromJSON(std::string_view jsonString) const {
     const Json json = JSON::JsonDecode(jsonString);
     if (!json.Is<JsonTable>()) {
         return nullptr;
     }
-    auto data = std::make_unique<ProjectStarterData>();
+    auto data = std::make_shared<ProjectStarterData>();
     for (const Json& config : json["projectConfigSettings"].List()) {
         data->projectConfigSettings.push_back(ReadConfig(config));
     }

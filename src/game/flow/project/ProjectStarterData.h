@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/http/ServerData.h"
 #include "base/json/Json.h"
 
 #include <memory>
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace pw {
-
-/// A record that is read from JSON text.
-struct ServerData {
-    virtual ~ServerData() = default;
-
-    /// A new record of the same kind, or none when the text is not a JSON object.
-    virtual std::unique_ptr<ServerData> CreateFromJSON(std::string_view jsonString) const = 0;
-};
 
 /// One build configuration.
 struct ProjectConfigSettings {
@@ -29,7 +22,8 @@ struct ProjectConfigSettings {
 
 /// The build tool's settings. The game itself never reads them.
 struct ProjectStarterData : ServerData {
-    std::unique_ptr<ServerData> CreateFromJSON(std::string_view jsonString) const override;
+    /// None when the text is not a JSON object.
+    std::shared_ptr<ServerData> CreateFromJSON(std::string_view jsonString) const override;
 
     std::vector<ProjectConfigSettings> projectConfigSettings;
     /// Only the tools know what these hold, so they are kept as they were read.

@@ -1,9 +1,9 @@
 #include "game/flow/screens/PublishButton.h"
 
-#include "core/Brelvo.h"
 #include "core/web/WebImage.h"
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "game/common/Tuning.h"
 #include "platform/Deployment.h"
 #include "platform/Platform.h"
 #include "platform/services/UrlOpener.h"
@@ -20,7 +20,7 @@ void PublishButton::Describe(Fields<PublishButton>& fields) {
 }
 
 void PublishButton::OnStart() {
-    const Links& links = *Brelvo::GetGameSettings()->links;
+    const Links& links = *RemoteSettings().links;
     if (links.publishingLink.empty()) {
         Object().SetActive(false);
     } else if (!links.publishingBannerURI.empty()) {
@@ -34,7 +34,7 @@ void PublishButton::OnStart() {
 }
 
 void PublishButton::OnPublishPressed() {
-    Platform::Get().urlOpener.Open(Brelvo::GetGameSettings()->links->publishingLink);
+    Platform::Get().urlOpener.Open(RemoteSettings().links->publishingLink);
 }
 
 } // namespace pw

@@ -23,7 +23,8 @@ void LockInputController::Describe(Fields<LockInputController>& fields) {
 
 void LockInputController::Config() {
     const ToolManager& tools = *ToolManager::Instance();
-    const bool isUnlocked = tools.HasToolUnlocked(m_tool->toolID);
+    // A button that belongs to no tool, as the template on its own, waits for nothing.
+    const bool isUnlocked = !m_tool || tools.HasToolUnlocked(m_tool->toolID);
     m_lockVisuals->SetActive(!isUnlocked);
     m_unlockLevel->Object().SetActive(!isUnlocked);
     if (isUnlocked) {

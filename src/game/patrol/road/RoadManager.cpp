@@ -1,5 +1,6 @@
 #include "game/patrol/road/RoadManager.h"
 
+#include "base/Log.h"
 #include "base/math/Random.h"
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
@@ -31,7 +32,9 @@ void RoadManager::OnStart() {
 
 Routine RoadManager::FindPlayer() {
     co_await NextFrame();
-    m_player = CarManager::GetCurrentPlayerCar()->Object();
+    if (const Ref<PlayerCar> car = CarManager::GetCurrentPlayerCar()) {
+        m_player = car->Object();
+    }
     GameplayEvents::GameStarted.Add(this, [this] { ListExtensions::Shuffle(m_roads); });
     GameplayEvents::TooMuchZ.Add(this, [this](float offset) { m_totalLength -= offset; });
     m_index = 0;
@@ -42,7 +45,10 @@ void RoadManager::Begin() {
     m_totalLength = 0;
     m_roads = level ? ThemeManager::Instance()->GetRoadChunks(level->amountOfLanes) : decltype(m_roads)();
     if (m_roads.empty()) {
-        throw AssetError("the theme has no road for this level");
+        m_numOfLanes = 0;
+        Log::Error("{}: the theme has no road of {} lanes for this level, so it cannot start", Object().Path(),
+                   level ? static_cast<int>(level->amountOfLanes) : 0);
+        return;
     }
     m_numOfLanes = m_roads.front()->Root().GetComponent<Road>()->LaneCount();
     for (int count = 0; count < NUM_ACTIVE_ROADS; ++count) {
@@ -51,6 +57,9 @@ void RoadManager::Begin() {
 }
 
 void RoadManager::SpawnRoad(bool addCars) {
+    if (!HasRoad()) {
+        return;
+    }
     const Ref<Road> road = Instantiate<Road>(m_roads[m_index++ % m_roads.size()], Object());
     road->Object().SetPosition(Object().Position() + Object().Forward() * m_totalLength);
     m_totalLength += road->Length();
@@ -66,7 +75,7 @@ void RoadManager::RemoveRoad(int index) {
 }
 
 void RoadManager::TrySpawnNewRoad() {
-    if (m_player && m_player->Position().z - SAFE_CHECK_DISTANCE > m_totalLength - SPAWN_DISTANCE) {
+    if (m_player && HasRoad() && m_player->Position().z - SAFE_CHECK_DISTANCE > m_totalLength - SPAWN_DISTANCE) {
         RemoveRoad(0);
         SpawnRoad(true);
     }

@@ -14,8 +14,10 @@ class RoadManager : public MonoSingleton<RoadManager> {
 public:
     static void Describe(Fields<RoadManager>& fields);
 
-    /// Lays the first chunks of the current level.
+    /// Lays the first chunks of the current level. When the theme has no road for its lanes, the road stays empty and
+    /// the stage cannot start; that is logged as a fault of the assets.
     void Begin();
+    bool HasRoad() const { return !m_roads.empty(); }
     /// Traffic goes on the chunk before the new one.
     void SpawnRoad(bool addCars);
     void RemoveRoad(int index);

@@ -5,6 +5,7 @@
 #include "core/Brelvo.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
+#include "game/common/Tuning.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 
@@ -13,7 +14,7 @@ namespace pw {
 namespace {
 
 std::optional<std::vector<std::string>> UnlockOrder() {
-    return Brelvo::GetGameSettings()->gameplaySettings->cosmeticSettings->cosmeticUnlockOrder;
+    return RemoteSettings().gameplaySettings->cosmeticSettings->cosmeticUnlockOrder;
 }
 
 int IndexOfCosmetic(const CosmeticManager::Cosmetics& listing, std::string_view clientID) {

@@ -3,6 +3,7 @@
 #include "core/Brelvo.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
+#include "game/common/Tuning.h"
 #include "game/rewards/features/prizebox/PopUpPrizeBox.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 
@@ -11,7 +12,7 @@ namespace pw {
 PW_REGISTER(PrizeManager);
 
 std::shared_ptr<GameSettings::PrizeBoxSettings> PrizeManager::Settings() {
-    return Brelvo::GetGameSettings()->gameplaySettings->prizeBoxSettings.Share();
+    return RemoteSettings().gameplaySettings->prizeBoxSettings.Share();
 }
 
 std::optional<int> PrizeManager::EntryOf(const std::vector<int>& order, int index, int repeatLast) {
@@ -26,7 +27,7 @@ std::optional<int> PrizeManager::EntryOf(const std::vector<int>& order, int inde
 }
 
 bool PrizeManager::IsEnabled() const {
-    return Brelvo::GetGameSettings()->gameplaySettings->prizeBoxSettings && Settings()->enabled;
+    return RemoteSettings().gameplaySettings->prizeBoxSettings && Settings()->enabled;
 }
 
 bool PrizeManager::WillLevelGiveKey(int level) const {

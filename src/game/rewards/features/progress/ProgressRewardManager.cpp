@@ -3,6 +3,7 @@
 #include "core/Brelvo.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "engine/fields/Fields.h"
+#include "game/common/Tuning.h"
 #include "game/rewards/cosmetics/CosmeticManager.h"
 #include "game/rewards/features/progress/PopUpProgressReward.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
@@ -12,11 +13,11 @@ namespace pw {
 PW_REGISTER(ProgressRewardManager);
 
 std::shared_ptr<GameSettings::ProgressRewardSettings> ProgressRewardManager::Settings() {
-    return Brelvo::GetGameSettings()->gameplaySettings->progressRewardSettings.Share();
+    return RemoteSettings().gameplaySettings->progressRewardSettings.Share();
 }
 
 bool ProgressRewardManager::IsEnabled() const {
-    return Brelvo::GetGameSettings()->gameplaySettings->progressRewardSettings && Settings()->isEnabled;
+    return RemoteSettings().gameplaySettings->progressRewardSettings && Settings()->isEnabled;
 }
 
 float ProgressRewardManager::GetRewardProgressFromClientID(std::string_view clientID) const {

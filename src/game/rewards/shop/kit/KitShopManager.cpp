@@ -1,7 +1,7 @@
 #include "game/rewards/shop/kit/KitShopManager.h"
 
-#include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
+#include "game/common/Tuning.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 
 namespace pw::Kit {
@@ -25,7 +25,7 @@ void ObjectCustomisationManager::Init() {
 }
 
 auto ObjectCustomisationManager::ReadOverrides() const -> Overrides {
-    return Brelvo::GetGameSettings()->gameplaySettings->objectCustomisationSettings;
+    return RemoteSettings().gameplaySettings->objectCustomisationSettings;
 }
 
 } // namespace pw::Kit
