@@ -18,13 +18,13 @@ from people.pose import FIST, Hand, Pose
 from people.rig import BONES
 from people.standing import HANGING
 
-EYE = Vector((0, .42, 1.2))  # in the figure, whose arms are too short to be seen from its own eyes
+EYE = Vector((0, .54, 1.3))  # in the figure, whose arms are too short to be seen from its own eyes
 OFFICER = replace(CAST['Officer'], short_sleeves=False)
 
-AIMING = Hand((-.21, -.33, .93), (-1, .5, -1.3), (.55, -1, .1), (1, .55, 0), FIST)
+AIMING = Hand((-.21, -.35, 1.04), (-1, .5, -1.3), (.55, -1, .1), (1, .55, 0), FIST)
 RECOILED = AIMING.moved(y=.025, z=.02, fingers=(.55, -1, .36), palm=(1, .55, .1))
 SETTLING = AIMING.moved(z=.012, fingers=(.55, -1, .18))
-READY = Hand((-.2, -.24, .8), (-1, .4, -1), (.25, -1, -.45), (1, .2, 0), FIST)
+READY = Hand((-.2, -.26, .88), (-1, .4, -1), (.25, -1, -.45), (1, .2, 0), FIST)
 LOWERED = HANGING.mirrored().moved(grip=FIST)
 
 

@@ -59,9 +59,10 @@ def driver(name):
 
 
 def suspect(name):
-    """A driver on their feet, for the officer to tase."""
+    """A driver on their feet, for the officer to tase; out of the car, without the seat belt."""
     return _text({
         'from': f'Models/People/{name}',
+        'overrides': {'Seatbelt': {'active': False}},
         'Animator': {'controller': 'Animators/Character'},
         'AnimatorHelper': {'animStates': list(STORY_STATES)},
     })

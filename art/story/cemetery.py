@@ -27,7 +27,6 @@ def headstone(site, shape):
     if shape == 'Cross':
         site.block((0, .62, 0), (.18, 1.05, .16), _weathered(1.2), .03)
         site.block((0, .84, 0), (.62, .16, .16), _weathered(1.2), .03)
-        plaque_y = .45
     else:
         height = 1.0 if shape == 'Round' else .8
         radius = .34 if shape == 'Round' else .08
@@ -36,8 +35,12 @@ def headstone(site, shape):
         with site.at(0, 0, 0, pitch=-lean):
             site.extrude(outline, -.09, .09, _weathered(height))
         plaque_y = .55 if shape == 'Round' else .5
-    with site.at(0, plaque_y, .1 if shape != 'Cross' else .09, yaw=180):
-        write(site, 'RIP', 0, 0, -.005, .17, shade(STONE, .65), 'Matte', .5)
+    if shape == 'Cross':
+        with site.at(0, .065, .215, yaw=180):
+            write(site, 'RIP', 0, 0, -.005, .08, shade(STONE, .65), 'Matte', .5)
+    else:
+        with site.at(0, plaque_y, .1, yaw=180):
+            write(site, 'RIP', 0, 0, -.005, .17, shade(STONE, .65), 'Matte', .5)
     site.block((0, .08, .62), (.8, .16, 1.05), ramp(shade('soil', .2), 'soil', 0, .16), .06)
     _flowers(site, .22, .28)
     site.put(tuft, -.3, .3, scale=.35)

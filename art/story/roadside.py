@@ -22,7 +22,7 @@ def llama(site, blanket='teal'):
         site.rod([(x, 1.74, .66), (x * 1.4, 1.92, .63)], [.035, .012], wool, 4)
     site.blob((0, 1.24, .05), (.35, .08, .42), blanket, 7)
     for z in (-.35, 0, .35):
-        site.block((0, 1.22, z), (.74, .1, .08), 'yellow' if z else 'red')
+        site.block((0, 1.25, z), (.6, .06, .06), 'yellow' if z else 'red')
     site.rod([(0, 1.05, -.6), (0, .9, -.75)], [.08, .03], wool, 5)
 
 
