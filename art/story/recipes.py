@@ -2,7 +2,7 @@
 from common.recipe import Recipe
 from scenery.kit.furniture import lantern
 from story import bank, cemetery, roadside
-from story.sets import hinged, prop
+from story.sets import built, hinged, prop
 
 VAULT_HINGE = (-1.2, 0, .05)
 GATE_HINGES = (-1.35, 0, 0), (1.35, 0, 0)
@@ -10,8 +10,7 @@ GATE_HINGES = (-1.35, 0, 0), (1.35, 0, 0)
 
 def gate():
     model = hinged(cemetery.gate_posts, lambda site: cemetery.gate_leaf(site, -1), GATE_HINGES[0], 'LeafLeft')
-    model.add('LeafRight', hinged(lambda site: None, lambda site: cemetery.gate_leaf(site, 1), (0, 0, 0),
-                                  'Leaf').children[1].mesh, position=GATE_HINGES[1])
+    model.add('LeafRight', built(cemetery.gate_leaf, 1), position=GATE_HINGES[1])
     return model
 
 
