@@ -25,3 +25,5 @@ def recipes():
     yield Recipe('Prefabs/Story/OfficerArms.json', templates.officer_arms)
     yield Recipe('Prefabs/Story/Cop.json', templates.cop)
     yield Recipe('Prefabs/Story/Suspect.json', templates.suspect, SUSPECT)
+    yield Recipe('Prefabs/Story/Digger.json', templates.digger, 'Farmer')
+    yield Recipe('Prefabs/Story/BagCarrier.json', templates.bag_carrier, 'Robber')

@@ -1,9 +1,12 @@
 """What a figure does on its feet. Gaits stay on the spot: the game moves the figure."""
 from math import cos, sin, tau
 
+from mathutils import Vector
+
 from people import expressions as faces
 from people.acting import Act, loop
 from people.curves import SIDES
+from people.held import gripping
 from people.pose import FIST, OPEN, PINCH, POINTING, RELAXED, THUMB_UP, Hand, Pose
 
 HANGING = Hand((.31, -.03, .55), (1, 1, 0), (.15, -.1, -1), (-1, .3, 0))
@@ -248,6 +251,39 @@ def tied_up():
                 seconds=2.6, blinks=(1.9,))
 
 
+# A spade worked with both hands, and a sack carried over the shoulder: models that a template hangs on the right hand.
+SHOVEL_SCALE = .7  # the figures' arms are short
+SHOVEL_TIP, SHOVEL_GRIP, SHOVEL_REACH = -.82, .7, 1.3  # the model's blade tip, and the hands' places from it
+
+
+def digging(tip, up, **changes):
+    tip, up = Vector(tip), Vector(up).normalized()
+    right = gripping(tip + up * SHOVEL_GRIP * SHOVEL_SCALE, up, (0, .2, -1), -1, (-1, .4, -1))
+    left = gripping(tip + up * SHOVEL_REACH * SHOVEL_SCALE, up, (0, -.4, 1), 1, (1, .2, -1))
+    return Pose(left, right, **{'face': faces.CONTENT.but(gaze=(0, 16)), 'spine': (25, 0, 0), 'head': (6, 0, 0),
+                                'feet': ((.14, -.12, .09, 16, 0), (-.12, .1, .09, -14, 0))} | changes)
+
+
+def dig():
+    push = digging((-.1, -.45, .0), (.1, .25, .96))
+    deeper = digging((-.1, -.44, -.07), (.1, .22, .97), shift=(0, 0, -.03))
+    lever = digging((-.1, -.45, .0), (.1, .38, .92), spine=(20, 0, 0))
+    lift = digging((-.14, -.42, .22), (.1, .3, .95), spine=(16, 0, -6), face=faces.SMILE.but(gaze=(-8, 6)))
+    toss = digging((-.42, -.25, .4), (.45, .15, .88), spine=(12, 0, -24), hips=(0, 0, -8), head=(0, 0, -18),
+                   face=faces.SMILE.but(gaze=(-16, 0)))
+    return loop((0, push), (.3, deeper), (.7, lever), (1.1, lift), (1.45, toss), (1.7, toss), seconds=2.2,
+                blinks=(.9,))
+
+
+SACK_HOLD = gripping((-.16, -.03, 1.02), (.1, .6, -.8), (0, -1, .4), -1, (-1, -.2, -1))
+
+
+def carrying(gait_act, face):
+    keys = [(time, pose.but(right=SACK_HOLD, face=face, spine=(pose.spine[0] + 4, 0, pose.spine[2] * .5)))
+            for time, pose in gait_act.keys]
+    return Act(keys, steady=True, loops=True)
+
+
 ACTS = {
     'Character-Idle': idle,
     'Character-Walk': walk,
@@ -270,4 +306,7 @@ ACTS = {
     'Character-KneelLoop': kneeling,
     'Character-Cuffed': cuffed,
     'Character-TiedUp': tied_up,
+    'Character-Dig': dig,
+    'Character-CarryBag': lambda: carrying(walk(), faces.SLY),
+    'Character-RunBag': lambda: carrying(run(), faces.BEAMING),
 }

@@ -2,6 +2,7 @@
 import json
 
 from people import firstperson, seated, standing
+from people.held import attachment
 
 FADE_SECONDS = .2
 # Names that story scripts use for clips that already exist under another name.
@@ -82,3 +83,26 @@ def officer_arms():
         'Animator': {'controller': 'Animators/OfficerArms'},
         'AnimatorHelper': {'animStates': list(firstperson.ACTS)},
     })
+
+
+def _holding(name, model, place, state):
+    """A figure with a model in its right fist, for the clip that uses it; out of the car, without the seat belt."""
+    return _text({
+        'from': f'Models/People/{name}',
+        'overrides': {'Seatbelt': {'active': False}, 'HandRight': {'children': [{'from': model} | place]}},
+        'Animator': {'controller': 'Animators/Character'},
+        'AnimatorHelper': {'animStates': ['Character-Idle', 'Character-Walk', state]},
+    })
+
+
+def digger(name):
+    grip = standing.SHOVEL_TIP + standing.SHOVEL_GRIP
+    return _holding(name, 'Models/Story/Cemetery/Shovel',
+                    attachment((0, grip, 0), (0, 1, 0), (1, 0, 0), (0, 1, 0), (1, 0, 0), -1, standing.SHOVEL_SCALE),
+                    'Character-Dig')
+
+
+def bag_carrier(name):
+    return _holding(name, 'Models/Story/Bank/MoneyBag',
+                    attachment((0, .72, 0), (0, 1, 0), (1, 0, 0), (0, -1, 0), (1, 0, 0), -1, .7),
+                    'Character-CarryBag')
