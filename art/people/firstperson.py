@@ -21,9 +21,9 @@ from people.standing import HANGING
 EYE = Vector((0, .54, 1.3))  # in the figure, whose arms are too short to be seen from its own eyes
 OFFICER = replace(CAST['Officer'], short_sleeves=False)
 
-AIMING = Hand((-.21, -.35, 1.04), (-1, .5, -1.3), (.55, -1, .1), (1, .55, 0), FIST)
-RECOILED = AIMING.moved(y=.025, z=.02, fingers=(.55, -1, .36), palm=(1, .55, .1))
-SETTLING = AIMING.moved(z=.012, fingers=(.55, -1, .18))
+AIMING = Hand((-.25, -.36, 1.02), (-1, .5, -1.3), (.95, -1, .26), (1, .95, 0), FIST)
+RECOILED = AIMING.moved(y=.025, z=.02, fingers=(.95, -1, .5), palm=(1, .95, .1))
+SETTLING = AIMING.moved(z=.012, fingers=(.95, -1, .32))
 READY = Hand((-.2, -.26, .88), (-1, .4, -1), (.25, -1, -.45), (1, .2, 0), FIST)
 LOWERED = HANGING.mirrored().moved(grip=FIST)
 
