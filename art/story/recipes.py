@@ -16,6 +16,8 @@ def gate():
 
 def recipes():
     folder = 'Models/Story'
+    yield Recipe(f'{folder}/Bank/Hall.glb', prop, bank.hall, triangles=3500)
+    yield Recipe(f'{folder}/Cemetery/Ground.glb', prop, cemetery.ground, triangles=3500)
     yield Recipe(f'{folder}/Bank/Counter.glb', prop, bank.counter, triangles=3000)
     yield Recipe(f'{folder}/Bank/Vault.glb', hinged, bank.vault_frame, bank.vault_door, VAULT_HINGE, 'Door',
                  triangles=3000)
