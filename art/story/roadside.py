@@ -6,28 +6,45 @@ from common.palette import mix, ramp, shade
 WOOL = 'fff1dc'
 
 
+NECK = (0, 1.05, .42)  # where the head and neck turn on the body
+WOOL_RAMP = ramp(mix('sand', WOOL, .6), WOOL, .5, 1.3)
+
+
 def llama(site, blanket='teal'):
-    """Side on, its head towards +z as the figures face, 1.7 to the tips of its ears."""
-    wool = ramp(mix('sand', WOOL, .6), WOOL, .5, 1.3)
-    site.blob((0, .95, 0), (.32, .34, .62), wool, 9)
+    """Side on, facing +z as the figures do; the head and neck are a part of their own, `llama_head`."""
+    site.blob((0, .95, 0), (.32, .34, .62), WOOL_RAMP, 9)
     for x in (-.17, .17):
         for z in (-.4, .4):
-            site.rod([(x, 0, z), (x, .75, z)], [.07, .1], wool, 5)
+            site.rod([(x, 0, z), (x, .75, z)], [.07, .1], WOOL_RAMP, 5)
             site.blob((x, .04, z + .02), (.075, .05, .1), 'espresso', 5)
-    site.rod([(0, 1.05, .42), (0, 1.42, .6), (0, 1.6, .62)], [.17, .13, .12], wool, 7)
-    site.blob((0, 1.66, .7), (.13, .13, .2), wool, 8)
-    site.blob((0, 1.62, .86), (.09, .08, .07), mix('sand', 'wood', .4), 6)
-    for x in (-.075, .075):
-        site.blob((x * 1.35, 1.72, .8), (.03, .035, .03), 'ink', 4)
-        site.rod([(x, 1.74, .66), (x * 1.4, 1.92, .63)], [.035, .012], wool, 4)
     site.blob((0, 1.24, .05), (.35, .08, .42), blanket, 7)
     for z in (-.35, 0, .35):
         site.block((0, 1.25, z), (.6, .06, .06), 'yellow' if z else 'red')
-    site.rod([(0, 1.05, -.6), (0, .9, -.75)], [.08, .03], wool, 5)
+    site.rod([(0, 1.05, -.6), (0, .9, -.75)], [.08, .03], WOOL_RAMP, 5)
+
+
+def llama_head(site):
+    """1.7 to the tips of the ears when it stands, from the turning point at the foot of the neck."""
+    with site.at(*(-value for value in NECK)):
+        wool = WOOL_RAMP
+        site.rod([(0, 1.0, .4), (0, 1.42, .6), (0, 1.6, .62)], [.17, .13, .12], wool, 7)
+        site.blob((0, 1.66, .7), (.13, .13, .2), wool, 8)
+        site.blob((0, 1.62, .86), (.09, .08, .07), mix('sand', 'wood', .4), 6)
+        for x in (-.075, .075):
+            site.blob((x * 1.35, 1.72, .8), (.03, .035, .03), 'ink', 4)
+            site.rod([(x, 1.74, .66), (x * 1.4, 1.92, .63)], [.035, .012], wool, 4)
 
 
 def tarp(site, length=1.9, width=1.6):
-    """A sheet roped over the pickup's load, its lumps the llamas' heads and humps; it lies on the bed's floor."""
+    """A sheet roped over the pickup's load, its lumps the llamas' heads and humps, lying on the bed's floor.
+
+    Its origin is the middle of its back edge, by the tailgate, so that turning it about x lifts it off the load.
+    """
+    with site.at(z=length / 2):
+        _sheet(site, length, width)
+
+
+def _sheet(site, length, width):
     lumps = [((.35, .1), .55, .35), ((-.35, -.3), .5, .32), ((.4, -.55), .25, .3), ((-.3, .55), .3, .3)]
 
     def height(x, z):
