@@ -141,3 +141,14 @@ def taser_model():
     model = Model()
     model.add('Taser', still)
     return model
+
+
+def torch(mesh, person):
+    """The officer's torch, through the left fist with its lens at the little finger's end; it lights up at night."""
+    centre = BONES['Torch'][1]
+    style = dict(bone='Torch', occluded=False, rotation=turn(-90))
+    mesh.lathe(centre - Y * .1, [(0, 0), (.028, 0), (.03, .05), (.03, .15), (.046, .2), (.048, .24)], 'charcoal',
+               sides=10, **style)
+    mesh.lathe(centre + Y * .14, [(.048, 0), (.05, .01), (.04, .015), (0, .02)], ['yellow', 'yellow', 'lamp'],
+               sides=10, gloss='NightLamp', **style)
+    mesh.hoop(centre + Y * .13, .05, .008, 'yellow', 'Torch', rotation=turn(90), count=10, sides=4, occluded=False)

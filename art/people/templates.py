@@ -43,8 +43,11 @@ def cop_animator():
 
 
 def arms_animator():
+    """Only the torch's clip switches its beam on."""
+    states = {name: (_state(perform()) or {}) | {'tracks': {'Beam:active': [[0, name == firstperson.TORCH_CLIP]]}}
+              for name, perform in firstperson.ACTS.items()}
     return _text({'type': 'AnimatorController', 'model': 'Models/People/OfficerArms',
-                  'default': 'HumanoidCharacter-IdleTop', 'states': _states(firstperson.ACTS)})
+                  'default': 'HumanoidCharacter-IdleTop', 'states': states})
 
 
 def driver(name):
@@ -78,8 +81,11 @@ def cop():
 
 
 def officer_arms():
+    beam = {'name': 'Beam', 'active': False, 'rotation': [0, 180, 0],  # out of the lens, at the little finger's end
+            'Light': {'kind': 'SPOT', 'color': '#ffe6b0', 'intensity': 2.5, 'range': 16, 'spotAngle': 38}}
     return _text({
         'from': 'Models/People/OfficerArms',
+        'overrides': {'Torch': {'children': [beam]}},
         'Animator': {'controller': 'Animators/OfficerArms'},
         'AnimatorHelper': {'animStates': list(firstperson.ACTS)},
     })
