@@ -284,6 +284,20 @@ def carrying(gait_act, face):
     return Act(keys, steady=True, loops=True)
 
 
+SEAT_HEIGHT = .27  # of a bench or chair that a figure sits on with its origin on the floor below the front edge
+SITTING = Pose(Hand((.14, -.17, .37), (1, .4, -.3), (0, -1, -.35), (0, 0, -1)),
+               Hand((-.14, -.17, .37), (-1, .4, -.3), (0, -1, -.35), (0, 0, -1)),
+               feet=((.12, -.25, .09, 10, 0), (-.12, -.25, .09, -10, 0)), shift=(0, .03, -.24), spine=(-3, 0, 0))
+
+
+def sit_bench():
+    swinging = SITTING.but(feet=((.12, -.29, .1, 10, -8), (-.12, -.23, .09, -10, 0)), head=(0, 4, 12),
+                           face=faces.CONTENT.but(gaze=(10, 0)))
+    looking = SITTING.but(head=(-4, -3, -14), face=faces.CONTENT.but(gaze=(-12, 2)), spine=(-3, 0, -6))
+    return loop((0, SITTING), (1, swinging), (1.8, swinging), (2.8, looking), (3.8, looking), seconds=4.6,
+                blinks=(.7, 3.1))
+
+
 ACTS = {
     'Character-Idle': idle,
     'Character-Walk': walk,
@@ -307,6 +321,7 @@ ACTS = {
     'Character-Cuffed': cuffed,
     'Character-TiedUp': tied_up,
     'Character-Dig': dig,
+    'Character-SitBench': sit_bench,
     'Character-CarryBag': lambda: carrying(walk(), faces.SLY),
     'Character-RunBag': lambda: carrying(run(), faces.BEAMING),
 }

@@ -161,3 +161,16 @@ def ground(site):
             site.blob((-16 + 4 * k, .8, z), (2.3, 1.3, 1.2), ramp(shade('pine', .3), 'pine', 0, 2), 8)
     for x, z in ((-10, 20), (9, 22), (-13, 8), (12, 10)):
         site.put(tree, x, z, ('pine', 'leaf'))
+
+
+def bench(site):
+    """A memorial bench that the figures fit: its seat is 0.27 high and 0.3 deep, from its front edge on the origin
+    back to -z. A figure sitting on it stands 0.1 in front of the edge."""
+    for x in (-.7, .7):
+        site.block((x, .12, -.15), (.12, .24, .34), STONE, .03)
+    for z in (-.06, -.16, -.26):
+        site.block((0, .255, z), (1.7, .04, .085), 'wood', .015)
+    for y in (.45, .6):
+        site.block((0, y, -.33), (1.7, .1, .04), 'wood', .015)
+    for x in (-.7, .7):
+        site.block((x, .42, -.34), (.06, .36, .05), STONE, .02)

@@ -62,6 +62,7 @@ def recipes():
     yield Recipe(f'{folder}/Cemetery/Shovel.glb', prop, cemetery.shovel, triangles=300)
     yield Recipe(f'{folder}/Cemetery/WateringCan.glb', prop, cemetery.watering_can, triangles=400)
     yield Recipe(f'{folder}/Cemetery/Footprints.glb', prop, cemetery.footprints, triangles=400)
+    yield Recipe(f'{folder}/Cemetery/Bench.glb', prop, cemetery.bench, triangles=600)
     yield Recipe(f'{folder}/Cemetery/BareTree.glb', prop, cemetery.bare_tree, triangles=800)
     yield Recipe(f'{folder}/Cemetery/Lantern.glb', prop, lantern, 'charcoal', triangles=800)
     yield Recipe(f'{folder}/Roadside/Llama.glb', llama, 'teal', triangles=1500)
