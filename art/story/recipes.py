@@ -16,9 +16,10 @@ def gate():
     return model
 
 
-def llama(blanket):
-    model = prop(roadside.llama, blanket)
-    model.add('Head', built(roadside.llama_head), position=roadside.NECK)
+def llama(blanket, lying=False):
+    model = prop(roadside.llama, blanket, lying)
+    x, y, z = roadside.NECK
+    model.add('Head', built(roadside.llama_head), position=(x, y - roadside.LYING * lying, z))
     return model
 
 
@@ -67,7 +68,8 @@ def recipes():
     yield Recipe(f'{folder}/Cemetery/Lantern.glb', prop, lantern, 'charcoal', triangles=800)
     yield Recipe(f'{folder}/Roadside/Llama.glb', llama, 'teal', triangles=1500)
     yield Recipe(f'{folder}/Roadside/LlamaPink.glb', llama, 'rose', triangles=1500)
+    yield Recipe(f'{folder}/Roadside/LlamaLying.glb', llama, 'lime', True, triangles=1500)
     yield Recipe('Animators/Llama.json', llama_animator)
-    for model in ('Llama', 'LlamaPink'):
+    for model in ('Llama', 'LlamaPink', 'LlamaLying'):
         yield Recipe(f'Prefabs/Story/{model}.json', llama_template, model)
     yield Recipe(f'{folder}/Roadside/Tarp.glb', prop, roadside.tarp, triangles=1000)
