@@ -36,10 +36,20 @@ def animator():
                   'states': _states(seated.ACTS | standing.ACTS) | aliases})
 
 
+def _standing(extra=None):
+    aliases = {alias: {'clip': clip} | (_state(standing.ACTS[clip]()) or {}) for alias, clip in ALIASES.items()}
+    return {'type': 'AnimatorController', 'model': 'Models/People/Clips', 'default': 'Character-Idle',
+            'states': _states(standing.ACTS) | aliases | (extra or {})}
+
+
+def standing_animator():
+    """The shared clips for a figure on its feet, as in a story's scenes."""
+    return _text(_standing())
+
+
 def cop_animator():
-    """The shared clips, standing, with the shot calling back to the officer's code."""
-    return _text({'type': 'AnimatorController', 'model': 'Models/People/Clips', 'default': 'Character-Idle',
-                  'states': _states(standing.ACTS) | {'WieldTaser': {'events': [[TASER_FIRED_SECONDS, 'TaserFired']]}}})
+    """As a figure on its feet, with the shot calling back to the officer's code."""
+    return _text(_standing({'WieldTaser': {'events': [[TASER_FIRED_SECONDS, 'TaserFired']]}}))
 
 
 def arms_animator():
@@ -67,7 +77,7 @@ def suspect(name):
     return _text({
         'from': f'Models/People/{name}',
         'overrides': {'Seatbelt': {'active': False}},
-        'Animator': {'controller': 'Animators/Character'},
+        'Animator': {'controller': 'Animators/Standing'},
         'AnimatorHelper': {'animStates': list(STORY_STATES)},
     })
 
@@ -96,7 +106,7 @@ def _holding(name, model, place, state):
     return _text({
         'from': f'Models/People/{name}',
         'overrides': {'Seatbelt': {'active': False}, 'HandRight': {'children': [{'from': model} | place]}},
-        'Animator': {'controller': 'Animators/Character'},
+        'Animator': {'controller': 'Animators/Standing'},
         'AnimatorHelper': {'animStates': ['Character-Idle', 'Character-Walk', state]},
     })
 
