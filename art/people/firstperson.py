@@ -1,4 +1,4 @@
-"""The officer as the player sees them: uniformed arms hung from the camera, the taser in the right hand, a torch in the left.
+"""The officer as the player sees them: arms hung from the camera, a taser in the right hand, a torch in the left.
 
 The model's origin is the eye, looking along +z, so that it can be parented to the camera as it stands. The arms are
 the officer's own, on the shared skeleton, but in long sleeves: seen from the eye, short ones read as bare clubs.

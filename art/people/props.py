@@ -84,7 +84,8 @@ def taser(mesh, person):
                sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1), rotation=_taser_turn(90), power=3, **style)
     nose = [(.94, -.005), (.94, .03), (.78, .048), (0, .05)]
     nose = [(r, z * TASER_SCALE) for r, z in nose]
-    mesh.lathe(_held((0, -.124, .058)), nose, 'ink', sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1), rotation=_taser_turn(90),
+    mesh.lathe(_held((0, -.124, .058)), nose, 'ink', sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1),
+               rotation=_taser_turn(90),
                power=3, gloss=True, **style)
     for x in (-.016, .016):
         mesh.tube([_held((x, -.17, .048)), _held((x, -.19, .048))], .007, 'steel', sides=4, gloss=True, **style)

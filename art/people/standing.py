@@ -128,7 +128,8 @@ def electrocuted():
     def shaking(beat):
         x, y, z = _jitter(beat, .018)
         return Pose(STIFF.moved(x=x, z=y), STIFF.mirrored().moved(x=z, z=x),
-                    face=ZAPPED if beat % 2 else ZAPPED.but(lips=faces.WAILING.lips), head=(_jitter(beat, 7)[0], _jitter(beat, 6)[1], 0),
+                    face=ZAPPED if beat % 2 else ZAPPED.but(lips=faces.WAILING.lips),
+                    head=(_jitter(beat, 7)[0], _jitter(beat, 6)[1], 0),
                     spine=(_jitter(beat, 4)[2], _jitter(beat, 5)[0], 0), shift=(0, 0, .012 + y * .6), sweat=1,
                     body=(0, 0, 0, 0, .012 * (beat % 2)))
     buckling = with_both(FLUNG.moved(z=-.2), face=faces.DAZED, head=(10, 8, 0), shift=(0, 0, -.09), spine=(10, 0, 0),
@@ -216,7 +217,8 @@ KNEELING = Pose(Hand((.13, -.21, .36), (1, .3, -.2), (0, -1, -.4), (0, 0, -1)),
 
 
 def kneel():
-    halfway = KNEELING.but(shift=(0, 0, -.12), spine=(10, 0, 0), feet=((.12, -.2, .09, 12, 0), (-.12, .12, .14, -12, 30)))
+    halfway = KNEELING.but(shift=(0, 0, -.12), spine=(10, 0, 0),
+                           feet=((.12, -.2, .09, 12, 0), (-.12, .12, .14, -12, 30)))
     return Act([(0, STANDING), (.45, halfway), (1, KNEELING)], blinks=(.3,), then='Character-KneelLoop')
 
 

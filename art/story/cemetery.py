@@ -73,8 +73,8 @@ def gate_leaf(site, side):
             site.rod([(x, top, 0), (x, top + .1, 0)], [.045, .005], 'yellow', 4)
         for y in (.25, 1.0, 1.75):
             site.block((-.65, y, 0), (1.3, .06, .05), 'charcoal')
-        site.tube([(-.65 + .3 * math.cos(a), 1.38 + .3 * math.sin(a), 0) for a in (k * math.tau / 10 for k in range(11))],
-                  .02, 'charcoal', 4)
+        scroll = [(-.65 + .3 * math.cos(a), 1.38 + .3 * math.sin(a), 0) for a in (k * math.tau / 10 for k in range(11))]
+        site.tube(scroll, .02, 'charcoal', 4)
 
 
 def gate_posts(site):

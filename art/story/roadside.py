@@ -46,8 +46,8 @@ def llama_head(site):
 def tarp(site, length=1.55, width=1.8):
     """A sheet roped over the pickup's load, its lumps the llamas' heads and humps, lying on the bed's floor.
 
-    Its origin is the middle of its front edge, against the cab, and it runs back to -z; a positive turn about x lifts its
-    back edge off the load, as a hand at the tailgate would.
+    Its origin is the middle of its front edge, against the cab, and it runs back to -z; a positive turn about x
+    lifts its back edge off the load, as a hand at the tailgate would.
     """
     with site.at(z=-length / 2):
         _sheet(site, length, width)
@@ -60,9 +60,13 @@ def _sheet(site, length, width):
         return .12 + sum(h * math.exp(-((x - px) ** 2 + (z - pz) ** 2) / (2 * r * r)) for (px, pz), h, r in lumps)
 
     columns, rows = 10, 12
-    grid = [[(-width / 2 + width * i / columns, height(-width / 2 + width * i / columns,
-                                                         -length / 2 + length * j / rows) * min(1, 6 * min(i, columns - i) / columns + .1),
-              -length / 2 + length * j / rows) for i in range(columns + 1)] for j in range(rows + 1)]
+
+    def point(i, j):
+        x, z = -width / 2 + width * i / columns, -length / 2 + length * j / rows
+        hem = min(1, 6 * min(i, columns - i) / columns + .1)  # the sides hang down to the bed
+        return x, height(x, z) * hem, z
+
+    grid = [[point(i, j) for i in range(columns + 1)] for j in range(rows + 1)]
     site.sheet(grid, ramp(shade('moss', .45), 'moss', 0, .7))
     site.sheet([list(reversed(row)) for row in grid], shade('moss', .5))
     for z in (-.5, .45):
