@@ -4,7 +4,6 @@ import math
 from common.lettering import write
 from common.outlines import oval, rectangle
 from common.palette import mix, ramp, shade
-from common.shapes import upright
 from scenery.kit.plants import tree, tuft
 
 STONE = 'c9c3d6'
