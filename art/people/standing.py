@@ -300,6 +300,31 @@ def sit_bench():
                 blinks=(.7, 3.1))
 
 
+HAUNTING = Hand((.22, -.34, 1.0), (1, .2, -1), (-.1, -1, -.5), (0, .3, -1), OPEN)
+
+
+def spook():
+    """Arms out in front, fingers wriggling, swaying from side to side: the worst ghost there ever was."""
+    def swaying(side, lift):
+        return with_both(HAUNTING.moved(z=lift, grip=(20 + 30 * lift * 10, 10, 0)),
+                         face=faces.BEAMING.but(lips=faces.STARTLED.lips, gaze=(8 * side, 0)),
+                         spine=(0, 7 * side, 0), head=(-4, 9 * side, 0), shift=(0, 0, .01 + lift / 2))
+    return loop((0, swaying(1, 0)), (.6, swaying(-1, .03)), (1.2, swaying(1, .0)), (1.8, swaying(-1, .03)),
+                seconds=2.4, blinks=(1.5,), speech=(.1, 2.2))
+
+
+COVERING = Hand((.1, -.02, 1.42), (1, -.2, .2), (-.6, .4, .4), (0, 0, -1), OPEN)
+
+
+def cower():
+    """Crouched low, hands over the head, peeking out now and then."""
+    crouched = with_both(COVERING, face=faces.NERVOUS.but(gaze=(0, 10)), shift=(0, 0, -.2), spine=(30, 0, 0),
+                         head=(20, 0, 0), feet=((.15, -.08, .09, 20, 0), (-.15, -.08, .09, -20, 0)), sweat=1)
+    peeking = crouched.but(head=(4, 6, 14), face=faces.STARTLED.but(gaze=(10, 0)), spine=(24, 0, 4), drip=.05)
+    return loop((0, crouched), (.3, crouched.but(shift=(0, 0, -.21))), (.6, crouched), (1.4, peeking),
+                (2, peeking), (2.4, crouched), seconds=3, blinks=(.9,))
+
+
 ACTS = {
     'Character-Idle': idle,
     'Character-Walk': walk,
@@ -324,6 +349,8 @@ ACTS = {
     'Character-TiedUp': tied_up,
     'Character-Dig': dig,
     'Character-SitBench': sit_bench,
+    'Character-Spook': spook,
+    'Character-Cower': cower,
     'Character-CarryBag': lambda: carrying(walk(), faces.SLY),
     'Character-RunBag': lambda: carrying(run(), faces.BEAMING),
 }
