@@ -54,7 +54,7 @@ private:
     static Ref<T> Make() {
         const TypeInfo& type = TypeInfo::Of(typeid(T));
         if (!type.Members().fields.empty()) {
-            Log::Error("no scene has a {}, so one was made without its authored fields", type.Name());
+            Log::Error("{} is in no scene, so one was made without its authored fields", type.Name());
         }
         return SceneObject::Create(type.Name())->template AddComponent<T>();
     }

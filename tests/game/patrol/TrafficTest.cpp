@@ -214,6 +214,30 @@ TEST(Traffic, MakesWayForTheRobberThatOvertakesIt) {
     }
 }
 
+/// Far faster than the patrol car, a runner or robber that comes from behind starts in a lane of its own.
+TEST(Traffic, ACarFromBehindStartsInAnotherLaneThanThePatrolCar) {
+    int met = 0;
+    for (const int level : {10, 15, 21, 25, 28}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            TestGame game(seed);
+            game.StartLevel(level);
+            // Without the pursuit, a runner is placed as any other driver.
+            Brelvo::SetList<std::string>("tools_unlocked", {"PA", "Arrest", "Pursuit"});
+            game.Relaunch();
+            const int start = LevelManager::Instance()->GetLevelData<PathwardenLevelData>()->playerStartLane;
+            for (const Ref<Car>& car : Traffic()) {
+                if (car->GetDriverData()->speedFromBehind && std::abs(Ahead(*car) + 10) < 1) {
+                    ++met;
+                    // The patrol car may already have begun a lane change of its own, so its lane is taken from where
+                    // it began.
+                    EXPECT_NE(car->GetCurrentLane(), start) << "level " << level << ", seed " << seed;
+                }
+            }
+        }
+    }
+    EXPECT_GE(met, 10) << "the levels' cars from behind were not spawned";
+}
+
 TEST(Traffic, ThatAppearedDuringAPursuitDrivesOnAfterTheNextPullOver) {
     TestGame game;
     game.StartLevel(5);
