@@ -214,6 +214,20 @@ TEST(Traffic, MakesWayForTheRobberThatOvertakesIt) {
     }
 }
 
+/// Whatever waits for it to stop, such as the patrol car following it to the roadside, reads its speed.
+TEST(Traffic, ACarHitOutsideARamStopsDeadAndSaysSo) {
+    TestGame game;
+    Car& car = *Column(game, {{SOBER, 30}}).front();
+    car.SetSpeed(10);
+    game->Step(30);
+    car.HandleBeingHit(true, true, false);
+    const float z = car.Object().Position().z;
+    game->Step(2 * Time::TICKS_PER_SECOND);
+    EXPECT_TRUE(car.Crashed());
+    EXPECT_EQ(car.GetCurrentSpeed(), 0);
+    EXPECT_EQ(car.Object().Position().z, z);
+}
+
 /// Far faster than the patrol car, a runner or robber that comes from behind starts in a lane of its own.
 TEST(Traffic, ACarFromBehindStartsInAnotherLaneThanThePatrolCar) {
     int met = 0;
