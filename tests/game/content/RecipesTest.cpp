@@ -8,6 +8,7 @@
 #include "game/minigames/interrogation/PoliceCameraController.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarCloseUp.h"
+#include "kit/AnimatorHelper.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,15 @@ TEST(Recipes, EveryBodyStyleHasAWalkInOfItsOwn) {
     const TestWorld world;
     const auto walkIn = Resources::Load<AnimatorController>("Animators/WalkIn");
     ASSERT_TRUE(walkIn);
+    const auto scene = Resources::Load<Template>("Scenes/InterrogationMinigame");
+    const auto cameras = scene->Root().GetComponentsInChildren<PoliceCameraController>(Inactive::INCLUDE);
+    ASSERT_EQ(cameras.size(), 1u);
+    const Ref<AnimatorHelper> helper = cameras.front()->GetComponent<AnimatorHelper>();
+    ASSERT_TRUE(helper);
+    const auto isListed = [&](std::string_view state) {
+        return std::ranges::any_of(helper->GetAnimationList(),
+                                   [&](const auto& listed) { return listed.animationName == state; });
+    };
     std::map<std::string_view, std::string_view> styles; // by state
     for (const std::string_view style : ENUM_NAMES<Car::CarTypes>) {
         if (style.empty()) {
@@ -132,6 +142,9 @@ TEST(Recipes, EveryBodyStyleHasAWalkInOfItsOwn) {
                            << " does: give it a case of its own in PoliceCameraController::WalkInFor";
         EXPECT_TRUE(walkIn->Layers().front().Find(state))
             << style << ": add the state \"" << state << "\" to Animators/WalkIn";
+        EXPECT_TRUE(isListed(state))
+            << style << ": list \"" << state
+            << "\" in the animStates of WalkIn's AnimatorHelper in Scenes/InterrogationMinigame";
     }
     EXPECT_GE(styles.size(), 7);
 }
