@@ -1,5 +1,5 @@
 #include "backend/Server.h"
-#include "game/flow/levels/ProjectServerInterface.h"
+#include "game/common/levels/ProjectServerInterface.h"
 #include "support/TestWorld.h"
 
 #include <benchmark/benchmark.h>

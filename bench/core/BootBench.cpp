@@ -5,8 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/World.h"
-#include "game/flow/save/GameBuckets.h"
-#include "game/flow/save/ProjectSaveDataInterface.h"
+#include "game/common/save/GameBuckets.h"
+#include "game/common/save/ProjectSaveDataInterface.h"
 #include "support/FakePlatform.h"
 
 #include <benchmark/benchmark.h>

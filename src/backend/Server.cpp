@@ -49,14 +49,16 @@ void Server::Initialise(Ref<IDelegate> delegate) {
 
 void Server::DoOnApplicationPause(bool paused) {
     if (paused) {
+        m_requestQueue.TakeDeliveredRetries();
         WriteOutCache(false);
         FlushQueue();
     }
 }
 
-/// The pause before a quit saves requests for the next start and then sends them. Those that arrived must not go twice.
+/// A pause saves requests for the next start, and then sends them. When one of them has arrived since, the cache is
+/// written again without it, or the next start would send it twice.
 void Server::DoOnApplicationQuit() {
-    if (m_requestQueue.ForgetDeliveredRetries()) {
+    if (m_requestQueue.TakeDeliveredRetries()) {
         WriteOutCache(false);
     }
 }

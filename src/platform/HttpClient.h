@@ -28,7 +28,7 @@ struct HttpCall {
     std::string error;
 };
 
-/// Speaks http and https in the background, and always verifies certificates.
+/// Speaks http and https in the background, always verifies certificates, and follows a redirect only to https.
 class HttpClient {
 public:
     virtual ~HttpClient() = default;

@@ -3,6 +3,7 @@
 #include "base/json/Json.h"
 #include "desktop/network/CurlClient.h"
 #include "support/TestWorld.h"
+#include "support/backend/PlainListener.h"
 #include "support/backend/TestBackend.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@ struct EchoRecord : ServerData {
 } // namespace
 
 using testing::ElementsAre;
+using testing::Field;
 
 TEST(HttpRequest, SendsItsHeadersUnderLowerCaseNames) {
     TestWorld world;
@@ -74,6 +76,38 @@ TEST(CurlClient, SpeaksOnlyHttpAndCanAbort) {
         EXPECT_EQ(call->body, "");
         EXPECT_NE(call->error, "");
     }
+}
+
+/// What the game sends, the signed payload above all, must never go out in the clear, wherever a server points it.
+TEST(CurlClient, FollowsARedirectOnlyToHttps) {
+    TestBackend backend;
+    const PlainListener plain;
+    const Deployment deployment = backend.GetDeployment();
+    CurlClient client({.caFile = deployment.caFile, .stallTimeout = std::chrono::seconds(2)});
+    const auto send = [&](const char* method, int status, const std::string& location) {
+        backend.RedirectTo("events", status, location);
+        const auto call = client.Send({.url = deployment.analyticsUrl, .method = method, .body = "player-1 signed"});
+        client.WaitUntilIdle(std::chrono::minutes(1));
+        client.Poll();
+        return call;
+    };
+    for (const int status : {301, 302, 303, 307, 308}) {
+        for (const char* method : {"GET", "POST", "PUT"}) {
+            const auto call = send(method, status, plain.Url() + "events?moved");
+            EXPECT_TRUE(call->isDone);
+            EXPECT_EQ(std::pair(call->status, call->error), std::pair(0, std::string("Unsupported protocol")))
+                << method << " sent on by " << status;
+        }
+    }
+    EXPECT_EQ(plain.Connections(), 0);
+    EXPECT_EQ(plain.Received(), "");
+
+    const auto followed = send("PUT", 308, deployment.analyticsUrl + "?moved");
+    EXPECT_EQ(followed->status, 200);
+    EXPECT_THAT(backend.Calls("events"),
+                testing::AllOf(testing::SizeIs(17),
+                               testing::Contains(testing::AllOf(Field(&TestBackend::Call::method, "PUT"),
+                                                                Field(&TestBackend::Call::body, "player-1 signed")))));
 }
 
 } // namespace pw

@@ -150,6 +150,57 @@ TEST_F(Queue, FramesGoOnWhileAServerStallsAndTheCallersTimeOutFires) {
     EXPECT_THAT(TakeHeard(), ElementsAre("error -100 Max specified timeout reached"));
 }
 
+struct QueueOnAFakeClient : Queue {
+    QueueOnAFakeClient() {
+        phone.UseHttpClient(phone.http);
+        Launch();
+    }
+
+    std::vector<std::size_t> CallsTo(std::string_view endpoint) const {
+        std::vector<std::size_t> found;
+        for (std::size_t index = 0; index < phone.http.calls.size(); ++index) {
+            if (phone.http.calls[index]->request.url.find(fmt::format("/live/{}?", endpoint)) != std::string::npos) {
+                found.push_back(index);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(QueueOnAFakeClient, AThrowInASendEndsThatRequestAloneAndTheTickerGoesOn) {
+    phone.http.refuses = [](const HttpCall::Request& call) { return call.url.find("/broken?") != std::string::npos; };
+    Ask({.endpoint = "broken"});
+    Ask(Parcels());
+    Run(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("error -1 out of handles"));
+    EXPECT_THAT(run->world.TakeErrors(), ElementsAre(HasSubstr("\"broken\": out of handles")));
+    EXPECT_THAT(CallsTo("parcels"), SizeIs(1));
+
+    Ask({.endpoint = "later"});
+    Run(1);
+    EXPECT_THAT(CallsTo("later"), SizeIs(1));
+    EXPECT_THAT(run->world.TakeErrors(), IsEmpty());
+}
+
+TEST_F(QueueOnAFakeClient, ARequestThatTimedOutHearsNothingOfItsLateAnswer) {
+    const std::pair<int, std::string> lateAnswers[] = {
+        {200,
+         TestBackend::Wrap(R"({"status": {"code": 200, "message": "OK"}, "resources": {"hits": {}, "order": []}})")},
+        {0, ""},
+        {503, ""},
+    };
+    for (const auto& [status, body] : lateAnswers) {
+        Ask(Parcels(), 0, 2);
+        Run(3);
+        EXPECT_THAT(TakeHeard(), ElementsAre("error -100 Max specified timeout reached"));
+        const std::vector<std::size_t> sent = CallsTo("parcels");
+        phone.http.Answer(sent.back(), status, body);
+        Run(3);
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << status;
+        EXPECT_EQ(CallsTo("parcels"), sent) << status;
+    }
+}
+
 TEST_F(Queue, TakesTheServersTime) {
     backend.SetTime(FakePlatform::START_TIME + 3'600'000);
     Ask(Parcels());

@@ -219,15 +219,31 @@ TEST_F(Cache, AConsentGivenOfflineIsDeliveredOnceAtTheNextStart) {
         R"({"limit":1000,"sort_by":"new","consent_list":[{"consent_id":"v2","status":"consented","device_time":1234}]})");
 }
 
-TEST_F(Cache, WhatArrivesOnTheWayOutIsNotSentAgain) {
-    LaunchAndSignIn();
-    GDPRServer().UpdateGDPRAgreed("v2", false, 1234);
-    Client().DoOnApplicationPause(true);
-    http.WaitUntilIdle(std::chrono::minutes(1));
-    http.Poll();
-    Client().DoOnApplicationQuit();
-    LaunchAndSignIn();
-    EXPECT_THAT(backend.Calls("gdpr/consent"), SizeIs(1));
+/// The pause saves the consent for the next start, and sends it; the quit comes with no pause after its answer.
+TEST_F(Cache, WhatArrivesAfterThePauseIsNotSentAgainAfterAQuit) {
+    const auto isFinished = [this] {
+        const auto& items = Client().GetRequestQueue().Items();
+        return !items.empty() && items[0]->status == QueueStatus::FINISHED;
+    };
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"on the way out",
+         [&] {
+             http.WaitUntilIdle(std::chrono::minutes(1));
+             http.Poll();
+         }},
+        {"in play, with the request still queued", [&] { RunUntil(isFinished); }},
+        {"in play, with the queue emptied since", [&] { Run(); }},
+    };
+    for (const auto& [moment, deliver] : moments) {
+        LaunchAndSignIn();
+        const std::size_t before = backend.Calls("gdpr/consent").size();
+        GDPRServer().UpdateGDPRAgreed("v2", false, 1234);
+        Client().DoOnApplicationPause(true);
+        deliver();
+        Client().DoOnApplicationQuit();
+        LaunchAndSignIn();
+        EXPECT_THAT(backend.Calls("gdpr/consent"), SizeIs(before + 1)) << moment;
+    }
 }
 
 TEST(BinaryJson, KeepsKindsAndOrderAndRefusesEveryTruncation) {

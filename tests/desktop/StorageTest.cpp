@@ -148,6 +148,10 @@ TEST_F(Storage, ADeploymentFileOverridesOnlyWhatItNames) {
     EXPECT_EQ(deployment.network, Deployment::Network::AUTO);
 
     for (const auto& [key, value] : {std::pair{"liveUrl", "\"file:///\""},
+                                     {"liveUrl", "\"http://live\""},
+                                     {"testUrl", "\"http://test/\""},
+                                     {"analyticsUrl", "\"http://events\""},
+                                     {"contentUrl", "\"http://content/\""},
                                      {"network", "\"fast\""},
                                      {"bannerUnit", "3"},
                                      {"caFile", "\"missing.pem\""},
@@ -157,6 +161,8 @@ TEST_F(Storage, ADeploymentFileOverridesOnlyWhatItNames) {
             [&] { ApplyDeploymentFile(broken, deployment); },
             testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("broken.json"), HasSubstr(key))));
     }
+    EXPECT_THAT((std::vector{deployment.liveUrl, deployment.testUrl, deployment.analyticsUrl, deployment.contentUrl}),
+                testing::ElementsAre("https://live/", "https://test/", "", ""));
 }
 
 } // namespace pw

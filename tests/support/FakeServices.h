@@ -12,7 +12,9 @@
 #include "platform/services/UsageReports.h"
 #include "platform/services/Vibrator.h"
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 /// The parts of FakePlatform. Each has its settings and its record of calls as public fields.
 namespace pw {
@@ -34,6 +36,9 @@ struct FakeStore : KeyValueStore {
 /// Calls stay under way until the test answers them.
 struct FakeHttpClient : HttpClient {
     std::shared_ptr<const HttpCall> Send(HttpCall::Request request) override {
+        if (refuses && refuses(request)) {
+            throw std::runtime_error("out of handles");
+        }
         return calls.emplace_back(std::make_shared<HttpCall>(HttpCall{std::move(request)}));
     }
     void Abort(const HttpCall& call) override;
@@ -42,6 +47,8 @@ struct FakeHttpClient : HttpClient {
     void Answer(std::size_t index, int status, std::string body = {});
 
     std::vector<std::shared_ptr<HttpCall>> calls;
+    /// A call that this picks throws, as from a client that has run out of handles.
+    std::function<bool(const HttpCall::Request&)> refuses;
 };
 
 struct FakeReachability : Reachability {

@@ -14,10 +14,15 @@ class TestGame : public ErrorWatch {
 public:
     explicit TestGame(std::uint64_t seed = 1) : m_seed(seed) { Relaunch(); }
 
-    /// Quits as a closed window does, and starts again on the same saves.
-    void Relaunch() {
+    /// Quits as a closed window does, and starts again on the same saves. `booted` runs once the services exist, before
+    /// the game has done anything with them.
+    void Relaunch(const std::function<void()>& booted = {}) {
         m_session.reset();
         m_session.emplace(LaunchOptions{.dataFolder = m_data.Path(), .seed = m_seed});
+        if (booted) {
+            m_session->Step();
+            booted();
+        }
         m_session->StepUntil(&Bot::IsAtStartScreen);
         m_session->Step(2);
     }

@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/road/RoadManager.h"

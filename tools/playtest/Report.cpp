@@ -2,8 +2,8 @@
 #include "base/EnumNames.h"
 #include "base/math/Random.h"
 #include "engine/scene/World.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/screens/PopUpFadeTransition.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/screens/PopUpFadeTransition.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarManager.h"
 

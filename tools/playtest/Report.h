@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/Tracked.h"
 #include "base/json/Json.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 
 #include <map>
 

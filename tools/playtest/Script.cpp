@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "game/rewards/coins/SimpleBank.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
 #include "playtest/Photographer.h"

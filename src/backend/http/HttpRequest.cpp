@@ -28,6 +28,10 @@ int Response::Status() const {
     return call->status;
 }
 
+bool Response::IsDone() const {
+    return call && call->isDone;
+}
+
 Request::Request(std::string method, std::string uri) : m_method(std::move(method)), m_uri(std::move(uri)) {}
 
 Request::Request(std::string method, std::string uri, std::string body) : Request(std::move(method), std::move(uri)) {

@@ -22,6 +22,8 @@ struct Response {
     std::string Message() const;
     /// 0 when no answer has arrived.
     int Status() const;
+    /// Once the exchange has ended, whatever came of it.
+    bool IsDone() const;
 
     std::shared_ptr<const HttpCall> call;
 };

@@ -5,6 +5,8 @@
 
 namespace pw {
 
+struct AnswerResources;
+
 /// One call to the back-end. Its path is endpoint/uriObject/action, less the empty ones.
 struct Request {
     std::string method = "GET";
@@ -30,6 +32,9 @@ struct Request {
     std::optional<CacheSearchCriteria> hitCacheSearch;
     std::vector<CacheSearchCriteria> helperCacheSearch;
     bool cacheToDisk = false;
+    /// Whether an answer reads as what was asked for. One that does not is neither cached nor given to the finished
+    /// callbacks: the callers hear an error instead.
+    bool (*isExpectedAnswer)(const AnswerResources& resources) = nullptr;
 
     bool doHeadRequest = false;
     /// When the cached answer that was found for it was made.

@@ -5,6 +5,7 @@
 #include "backend/queue/AuthPayload.h"
 #include "backend/queue/StatusCodes.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "base/encoding/Url.h"
 #include "base/json/JsonCodec.h"
 #include "core/scene/CoroutineHelper.h"
@@ -101,11 +102,22 @@ void RequestQueue::CheckQueue() {
     // By index, because a request that cannot be sent calls back, and that may queue another.
     for (std::size_t index = 0, count = m_items.size(); index < std::min(count, m_items.size()); ++index) {
         if (const Item item = m_items[index]; item->IsSendable() && HasAddress(item->request)) {
-            AuthRequest(item);
+            SendOrFail(item);
         }
     }
     if (!Lists::Contains(m_items, QueueStatus::IN_PROGRESS, &QueueItem::status)) {
         std::erase_if(m_items, [](const Item& item) { return !item->IsActive(); });
+    }
+}
+
+/// A fault in one send ends that request alone: the walk, and the ticker behind it, go on with the others.
+void RequestQueue::SendOrFail(const Item& item) {
+    try {
+        AuthRequest(item);
+    } catch (const std::exception& fault) {
+        Log::Error("in sending the request \"{}\": {}", item->request.endpoint, fault.what());
+        item->timeoutCoroutine.Stop();
+        item->Fail({{"code", StatusCodes::NO_CODE_RETURNED}, {"status", fault.what()}});
     }
 }
 
@@ -123,7 +135,11 @@ void RequestQueue::AuthRequest(const Item& item) {
     }
     call->Send({this, [this, item](const HTTP::Request& done) {
                     item->timeoutCoroutine.Stop();
-                    CoroutineHelper::Run(ProcessResponseRecieved(done.shared_from_this(), item));
+                    NoteDelivery(done.GetResponse(), *item);
+                    // A request that has timed out has had its ending: its callers hear nothing more.
+                    if (item->status == QueueStatus::IN_PROGRESS) {
+                        CoroutineHelper::Run(ProcessResponseRecieved(done.shared_from_this(), item));
+                    }
                 }});
 }
 
@@ -153,15 +169,20 @@ Routine RequestQueue::TimeOut(Item item) {
                QueueStatus::TIMEOUT);
 }
 
-bool RequestQueue::ForgetDeliveredRetries() {
-    bool hasForgotten = false;
+void RequestQueue::NoteDelivery(const HTTP::Response& response, QueueItem& item) {
+    if (StatusCodes::CheckStatusCodeSuccess(response.Status())) {
+        m_hasDeliveredRetries |= std::exchange(item.request.retryRequestFromDisk, false);
+    }
+}
+
+/// Answers that have arrived but not yet been seen to are counted too, since a quit does not wait for them.
+bool RequestQueue::TakeDeliveredRetries() {
     for (const Item& item : m_items) {
-        const auto call = item->call.lock();
-        if (call && StatusCodes::CheckStatusCodeSuccess(call->GetResponse().Status())) {
-            hasForgotten |= std::exchange(item->request.retryRequestFromDisk, false);
+        if (const auto call = item->call.lock(); call && call->GetResponse().IsDone()) {
+            NoteDelivery(call->GetResponse(), *item);
         }
     }
-    return hasForgotten;
+    return std::exchange(m_hasDeliveredRetries, false);
 }
 
 } // namespace pw

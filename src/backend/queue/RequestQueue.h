@@ -33,17 +33,20 @@ public:
 
     /// Without force, an item that has had its retries fails.
     static void RetryQueueItem(QueueItem& item, bool force);
-    /// Stops saving the requests that the server has taken. True when there were any.
-    bool ForgetDeliveredRetries();
+    /// Stops saving the requests that the server has taken. True when one of them was to be saved and has been taken
+    /// since the last call, so that a cache file written before may still hold it.
+    bool TakeDeliveredRetries();
 
 private:
     Routine Tick();
     bool AnswerFromCache(QueueItem& item);
     bool IsFrozenOut(const Request& request) const;
     bool HasAddress(const Request& request) const;
+    void SendOrFail(const Item& item);
     void AuthRequest(const Item& item);
     std::shared_ptr<HTTP::Request> CreateSignedCall(QueueItem& item) const;
     Routine TimeOut(Item item);
+    void NoteDelivery(const HTTP::Response& response, QueueItem& item);
 
     Routine ProcessResponseRecieved(std::shared_ptr<const HTTP::Request> call, Item item);
     bool CheckServerKnownErrors(const HTTP::Response& response, QueueItem& item);
@@ -56,6 +59,7 @@ private:
     Server& m_server;
     std::vector<Item> m_items;
     bool m_queuePaused = false;
+    bool m_hasDeliveredRetries = false;
 };
 
 } // namespace pw

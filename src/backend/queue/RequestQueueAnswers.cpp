@@ -1,4 +1,5 @@
 #include "backend/Server.h"
+#include "backend/cache/AnswerResources.h"
 #include "backend/http/HttpRequest.h"
 #include "backend/queue/Envelope.h"
 #include "backend/queue/RequestQueue.h"
@@ -92,6 +93,12 @@ void RequestQueue::Deliver(const Envelope& envelope, int httpStatus, QueueItem& 
         return;
     }
     try {
+        if (item.request.isExpectedAnswer && !item.request.isExpectedAnswer(AnswerResources(envelope.resources))) {
+            Log::Warning("the answer to \"{}\" is not of the shape that was asked for, and is not kept",
+                         item.request.endpoint);
+            item.Fail({{"code", httpStatus}, {"status", "The answer is not of the shape that was asked for"}});
+            return;
+        }
         item.Finish(m_server.GetServerCache().CreateObjectHandler(envelope.resources, item).get());
     } catch (const MappingError& fault) {
         Log::Warning("the answer to \"{}\" holds a malformed document: {}", item.request.endpoint, fault.what());

@@ -55,7 +55,9 @@ void CurlTransfer::SetRequest(const HttpCall::Request& request) {
 
 void CurlTransfer::SetLimits(const HttpSettings& settings) {
     curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A 307 or 308 sends the body on as it is, and a GET of the back-end carries its signed payload in the query: a
+    // redirect that left TLS would hand both to anyone on the way.
+    curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     if (!settings.caFile.empty()) {

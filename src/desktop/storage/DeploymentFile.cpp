@@ -23,10 +23,11 @@ const SettingsByKey PLAIN_TEXTS = {
     {"attributionKey", &Deployment::attributionKey},
 };
 
+/// The game signs its requests and sends the player's ids, so every server that it talks to is reached over TLS.
 std::string ReadUrl(const DataNode& node) {
     const std::string& url = node.AsText();
-    if (!url.empty() && !url.starts_with("https://") && !url.starts_with("http://")) {
-        node.Fail("expected an http or https URL");
+    if (!url.empty() && !url.starts_with("https://")) {
+        node.Fail("expected an https URL");
     }
     return url;
 }

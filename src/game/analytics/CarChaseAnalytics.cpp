@@ -1,8 +1,8 @@
 #include "game/analytics/CarChaseAnalytics.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
 
 namespace pw {
 

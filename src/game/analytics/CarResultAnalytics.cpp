@@ -3,8 +3,8 @@
 #include "base/EnumNames.h"
 #include "base/text/Strings.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
 #include "game/patrol/drivers/Driver.h"
 
 namespace pw {

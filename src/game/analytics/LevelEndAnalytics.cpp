@@ -2,11 +2,11 @@
 
 #include "core/Ruzevore.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/levels/LevelData.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/Tuning.h"
+#include "game/common/levels/LevelData.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 
 namespace pw {
 
@@ -23,14 +23,14 @@ void LevelEndAnalytics::OnGameStarted() {
     const auto event = m_event.Open();
     event->SetIntParam(0, CurrentLevel());
     event->SetIntParam(3, Ruzevore::GameCore()->ProgressManager()->GetCurrentStage());
-    event->SetBoolParam(0, LevelManager::Instance()->IsPoliceStoryLevel());
-    if (const auto level = LevelManager::Instance()->GetLevelData()) {
+    event->SetBoolParam(0, LevelFlow::Get()->IsPoliceStoryLevel());
+    if (const auto level = LevelFlow::Get()->GetLevelData()) {
         event->SetStringParam(1, level->clientID);
     }
 }
 
 void LevelEndAnalytics::OnStageComplete() {
-    if (LevelManager::Instance()->IsPoliceStoryLevel()) {
+    if (LevelFlow::Get()->IsPoliceStoryLevel()) {
         Send("passed");
     } else {
         Send(ResultsFlavourTextManager::Instance()->GetFlavourTextStructForResult().analyticsString);

@@ -2,7 +2,7 @@
 
 #include "core/analytics/KeyedEvent.h"
 #include "engine/scene/Component.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 
 namespace pw {
 

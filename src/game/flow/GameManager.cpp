@@ -10,16 +10,17 @@
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Canvas.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/levels/PoliceStoryLevelData.h"
+#include "game/common/save/GameBuckets.h"
+#include "game/common/screens/GameScreenManager.h"
+#include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/levels/PoliceStoryLevelData.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
-#include "game/flow/save/GameBuckets.h"
-#include "game/flow/screens/GameScreenManager.h"
-#include "game/flow/screens/PopUpFadeTransition.h"
+#include "game/flow/results/UnpaidLevelReward.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/themes/SceneLighting.h"
 #include "game/patrol/themes/ThemeManager.h"
@@ -45,6 +46,9 @@ ProgressManager& Progress() {
 
 PW_REGISTER(GameManager);
 
+[[maybe_unused]] static const bool s_gameFlowProvided =
+    GameFlow::Provide([]() -> GameFlow* { return GameManager::Instance().Get(); });
+
 void GameManager::Describe(Fields<GameManager>& fields) {
     fields.Add("canvas", &GameManager::m_canvas);
     fields.Add("skyLineParent", &GameManager::m_skyLineParent);
@@ -54,9 +58,12 @@ void GameManager::Init() {
     ScreenManager::Instance()->SetRootCanvas(m_canvas);
     AudioPlayer::Setup();
     AudioPlayer::MatchListenerToSoundSwitch();
+    // Only a robber who is caught triples the level's reward; one who got away leaves the level as it was.
+    GameplayEvents::MinigameLose.Add(this, [this] { m_robberChase = false; });
 }
 
 void GameManager::OnStart() {
+    UnpaidLevelReward::Pay(); // of a level whose end the last run did not see through
     if (Progress().GetCurrentStage() != 0) {
         Progress().OverrideStage(0);
     }
@@ -162,6 +169,8 @@ bool GameManager::CompleteStage(bool forceComplete) {
 void GameManager::OnLevelProgressCompleted() {
     m_gameStarted = false;
     IncDay();
+    // The level's advance is saved next, and the reward must be kept with it until the level-complete screen pays it.
+    UnpaidLevelReward::Record();
     ThemeManager::Instance()->StoreThemeProgress();
     LevelManager::Instance()->OnLevelComplete();
     GameplayEvents::SendLevelCompleteEvent();

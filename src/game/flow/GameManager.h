@@ -1,28 +1,28 @@
 #pragma once
 
 #include "core/scene/MonoSingleton.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
+#include "game/common/GameFlow.h"
 
 namespace pw {
 
 class Canvas;
 
 /// Takes the game from level to level, and within a level from one minigame to the next.
-class GameManager : public MonoSingleton<GameManager> {
+class GameManager : public MonoSingleton<GameManager>, public GameFlow {
 public:
     static void Describe(Fields<GameManager>& fields);
 
     /// The tap on the start screen: the first of a level starts it, and later ones resume the patrol.
     void StartGame();
-    void MinigameComplete();
-    /// True when that was the level's last stage.
-    bool CompleteStage(bool forceComplete);
+    void MinigameComplete() override;
+    bool CompleteStage(bool forceComplete) override;
     void OnLevelProgressCompleted();
     /// Fades over to the next level.
     void LevelCompleteReset();
 
     void LoadPatrolMinigame();
-    void LoadChaseMiniGame(bool robber);
+    void LoadChaseMiniGame(bool robber) override;
     void LoadVIPMiniGame();
     void LoadCityMapMinigame();
     void StartPoliceStoryStage(bool sendStartEvent);
@@ -30,11 +30,10 @@ public:
 
     void AddSkyline();
     void RemoveSkyline();
-    void ShowSkyline(bool show);
+    void ShowSkyline(bool show) override;
 
-    bool GameStarted() const { return m_gameStarted; }
-    /// False while a robber or the helicopter offer has the player's attention.
-    bool CanUserInteract() const;
+    bool GameStarted() const override { return m_gameStarted; }
+    bool CanUserInteract() const override;
     bool RobberChase() const { return m_robberChase; }
     void SetRobberChase(bool robber) { m_robberChase = robber; }
     bool PlayedVIP() const { return m_playedVIP; }

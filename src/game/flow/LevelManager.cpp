@@ -6,14 +6,14 @@
 #include "core/loading/BVLoadManager.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Minigame.h"
+#include "game/common/Tuning.h"
+#include "game/common/levels/LevelDocuments.h"
+#include "game/common/levels/LevelOrderManager.h"
+#include "game/common/levels/PoliceStoryLevelData.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Minigame.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/levels/LevelDocuments.h"
-#include "game/flow/levels/LevelOrderManager.h"
-#include "game/flow/levels/PoliceStoryLevelData.h"
-#include "game/flow/save/GameBuckets.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "kit/tween/CoroutineUtils.h"
 #include "settings/GameSettingsEvents.h"
@@ -80,6 +80,10 @@ bool OffersHelicopter(const std::shared_ptr<PathwardenLevel>& document) {
 } // namespace
 
 PW_REGISTER(LevelManager);
+
+[[maybe_unused]] static const bool s_levelFlowProvided =
+    LevelFlow::Provide([]() -> LevelFlow* { return LevelManager::Instance().Get(); },
+                       []() -> LevelFlow* { return LevelManager::Exist() ? LevelManager::Instance().Get() : nullptr; });
 
 bool LevelManager::CanPlay(std::string_view scene) {
     const bool exists = Scenes::Exists(scene);

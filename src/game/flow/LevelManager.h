@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/scene/MonoSingleton.h"
-#include "game/flow/Enums.h"
-#include "game/flow/levels/LevelData.h"
+#include "game/common/Enums.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/levels/LevelData.h"
 
 #include <map>
 
@@ -12,8 +13,10 @@ class Minigame;
 struct PathwardenLevel;
 
 /// Chooses the level to play, and loads the scene of each of its stages on top of the main scene.
-class LevelManager : public MonoSingleton<LevelManager> {
+class LevelManager : public MonoSingleton<LevelManager>, public LevelFlow {
 public:
+    using MonoSingleton<LevelManager>::Exist;
+
     static constexpr std::string_view PATROL_SCENE = "PatrolMinigame";
     static constexpr std::string_view INTERROGATION_SCENE = "InterrogationMinigame";
     static constexpr std::string_view CHASE_SCENE = "ChaseMinigame";
@@ -32,27 +35,14 @@ public:
 
     void SetCurrentLevel();
     void OnLevelComplete() { SetCurrentLevel(); }
-    void CompleteRobbery() { m_isRobberLevel = false; }
 
     /// The callback runs inside this call; a new scene's objects exist only from the next frame.
-    void LoadMinigame(MinigameType stage, const Callback<>& callback = {});
+    void LoadMinigame(MinigameType stage, const Callback<>& callback = {}) override;
     void AddScene(std::string_view scene);
-    void RegisterMinigame(Minigame& minigame, Ref<Scene> parentScene, bool isRemovable);
+    void RegisterMinigame(Minigame& minigame, Ref<Scene> parentScene, bool isRemovable) override;
     void StartStage();
     void CleanUpAllScenes(bool forceRemoveScenes);
     void UnloadAllScenes() { CleanUpAllScenes(true); }
-
-    /// None when the level is of another kind.
-    template <class Kind = LevelData>
-    std::shared_ptr<Kind> GetLevelData() const {
-        return std::dynamic_pointer_cast<Kind>(m_currentData);
-    }
-    MinigameType GetCurrentStage() const { return m_currentStage; }
-    Ref<Minigame> GetCurrentMiniGame() const { return m_currentMinigame; }
-    bool IsRobberLevel() const { return m_isRobberLevel; }
-    bool IsPoliceStoryLevel() const { return m_isPoliceStoryLevel; }
-    bool IsVIPLevel() const { return m_isVIPLevel; }
-    void SetVIPLevel(bool isVIPLevel) { m_isVIPLevel = isVIPLevel; }
 
 private:
     struct MiniGameScene {
@@ -70,13 +60,7 @@ private:
     void LoadPoliceStory();
 
     std::map<MinigameType, MiniGameScene> m_spawnedMiniGames;
-    std::shared_ptr<LevelData> m_currentData;
-    Ref<Minigame> m_currentMinigame;
-    MinigameType m_currentStage = MinigameType::PATROL;
     bool m_firstTimeStartUp = true;
-    bool m_isRobberLevel = false;
-    bool m_isPoliceStoryLevel = false;
-    bool m_isVIPLevel = false;
 };
 
 } // namespace pw

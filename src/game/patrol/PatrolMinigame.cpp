@@ -1,7 +1,7 @@
 #include "game/patrol/PatrolMinigame.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/audio/AudioPlayer.h"
+#include "game/common/audio/AudioPlayer.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/road/RoadManager.h"
 #include "game/patrol/traffic/CarManager.h"

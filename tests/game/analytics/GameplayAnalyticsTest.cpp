@@ -1,6 +1,6 @@
 #include "core/loading/BVLoadManager.h"
 #include "engine/ui/controls/Button.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "support/TestGame.h"
 #include "support/TestServices.h"
 

@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/levels/PoliceStoryLevelData.h"
+#include "game/common/levels/PoliceStoryLevelData.h"
 #include "game/minigames/interrogation/PoliceCameraController.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarCloseUp.h"

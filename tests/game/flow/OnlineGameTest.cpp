@@ -1,8 +1,8 @@
 #include "base/json/JsonCodec.h"
 #include "core/Ruzevore.h"
+#include "game/common/levels/LevelDataVeskar.h"
+#include "game/common/levels/LevelDocuments.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/levels/LevelDataVeskar.h"
-#include "game/flow/levels/LevelDocuments.h"
 #include "playtest/Bot.h"
 #include "settings/GameSettings.h"
 #include "support/ErrorWatch.h"
@@ -52,6 +52,54 @@ TEST_F(OnlineGame, ServedSettingsAndLevelsSurviveAnOfflineRestart) {
     EXPECT_EQ(LevelName(), "C07");
     EXPECT_THAT(backend.Calls("users"), testing::SizeIs(1));
 }
+
+struct NoLevelList {
+    const char* shape;
+    const char* hits;
+    const char* helpers;
+};
+
+void PrintTo(const NoLevelList& answer, std::ostream* out) {
+    *out << answer.shape;
+}
+
+struct ALevelsAnswerWith : OnlineGame, testing::WithParamInterface<NoLevelList> {};
+
+TEST_P(ALevelsAnswerWith, IsNotKeptForTheNextStart) {
+    backend.SetDocuments(
+        "dunmarsh/levels",
+        R"([{"object_id": "x", "object_type": "dunmarsh_level", "updated_on": 2, "client_id": "C07"}])",
+        R"([{"object_id": "level_order", "object_type": "level_order", "updated_on": 2, "ordered_level_ids": ["x"]}])");
+    Launch("online");
+    session->Step(180);
+
+    session->Step(600); // the cached answer grows stale
+    backend.SetDocuments("dunmarsh/levels", GetParam().hits, GetParam().helpers);
+    const std::size_t calls = backend.Calls("dunmarsh/levels").size();
+    LevelDataVeskar list;
+    list.GetLevels();
+    session->Step(180);
+    EXPECT_GT(backend.Calls("dunmarsh/levels").size(), calls);
+
+    Launch("offline");
+    EXPECT_EQ(LevelName(), "C07");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ALevelsAnswerWith,
+    testing::Values(
+        NoLevelList{"NothingAtAll", "[]", "[]"},
+        NoLevelList{"NoOrder",
+                    R"([{"object_id": "y", "object_type": "dunmarsh_level", "updated_on": 3, "client_id": "C02"}])",
+                    "[]"},
+        NoLevelList{"AnOrderOfLevelsThatItLacks", "[]",
+                    R"([{"object_id": "level_order", "object_type": "level_order", "updated_on": 3,
+                         "ordered_level_ids": ["lost"]}])"},
+        NoLevelList{"NoLevelWhereTheOrderPoints",
+                    R"([{"object_id": "x", "object_type": "level_order", "updated_on": 3, "ordered_level_ids": []}])",
+                    R"([{"object_id": "level_order", "object_type": "level_order", "updated_on": 3,
+                         "ordered_level_ids": ["x"]}])"}),
+    [](const auto& test) { return std::string(test.param.shape); });
 
 TEST_F(OnlineGame, TheBootFetchesTheEconomyAndUploadsWhatWasEarnedOffline) {
     Launch("online");

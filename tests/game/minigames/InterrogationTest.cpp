@@ -3,7 +3,7 @@
 #include "core/Brelvo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/flow/progress/ProgressionManager.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/minigames/interrogation/InterrogationGameScreen.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/player/PlayerCar.h"

@@ -4,8 +4,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/progress/ProgressionManager.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/progress/ProgressionManager.h"
+#include "game/flow/GameManager.h"
+#include "game/minigames/pursuit/PlayerChaseCar.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/road/RoadManager.h"
 #include "game/patrol/scanner/ScannerController.h"
@@ -32,8 +36,10 @@ bool IsHeard(std::string_view clip) {
 }
 
 /// False when the suspect got away.
-bool CatchOnAnEmptyRoad(StagedGame& game, float besideSuspect) {
-    const Ref<Car> suspect = game.GiveChase();
+bool CatchOnAnEmptyRoad(StagedGame& game, float besideSuspect, Ref<Car> suspect = nullptr) {
+    if (!suspect) {
+        suspect = game.GiveChase();
+    }
     game->StepUntil([&] {
         ClearTheRoad();
         game.PatrolCar().Object().Move(Axis::RIGHT *
@@ -95,6 +101,66 @@ TEST(Pursuit, IsLostWhenTimeRunsOut) {
     }));
     EXPECT_NEAR(Time::Now() - start, RemoteTuning().chaseSettings->failTime, 0.5);
     ExpectPatrolUnderWay(game);
+}
+
+/// Until the escape has been seen and the patrol has the car back.
+void LoseTheChase(StagedGame& game, Car& suspect, const std::function<void()>& eachFrame = [] {}) {
+    const PlayerChaseCar& pursuit = *game.PatrolCar().GetComponent<PlayerChaseCar>();
+    ASSERT_TRUE(game->StepUntil([&] {
+        ClearTheRoad();
+        suspect.SetSpeed(80);
+        eachFrame();
+        return !pursuit.IsEnabled();
+    }));
+}
+
+TEST(Pursuit, OnlyACaughtRobberTriplesTheLevelsReward) {
+    for (const bool caught : {true, false}) {
+        StagedGame game;
+        Car& suspect = game.GiveChase();
+        GameManager::Instance()->SetRobberChase(true); // as the robber's button would have it
+        if (caught) {
+            ASSERT_TRUE(CatchOnAnEmptyRoad(game, 4, suspect));
+        } else {
+            LoseTheChase(game, suspect);
+        }
+        ASSERT_TRUE(game.RunUntilStartScreen());
+        for (int arrest = 0; arrest < 4; ++arrest) {
+            GameplayEvents::SendPlayerChoiceEvent(PlayerChoice::ARREST, true, MinigameType::PATROL);
+        }
+        ASSERT_TRUE(ProgressionManager::Instance()->CheckLevelComplete());
+        ASSERT_TRUE(game->StepUntil([] { return Session::Showing("LevelCompleteScreen") != nullptr; }));
+        game->Step(150);
+        // The sixth level's 170, doubled, and tripled for the robber.
+        EXPECT_EQ(Session::Showing("Reward")->GetComponentInChildren<Text>()->GetText(), caught ? "1020" : "340");
+    }
+}
+
+TEST(Pursuit, EndingLanesAwayRejoinsTheNearestLaneWithoutCrossingTraffic) {
+    StagedGame game(13); // on four lanes
+    Car& suspect = game.GiveChase();
+    const RoadManager& road = *RoadManager::Instance();
+    const int start = game.PatrolCar().GetCurrentLane();
+    const int end = start < road.NumberOfLanes() / 2 ? road.NumberOfLanes() - 1 : 0;
+    ASSERT_GE(std::abs(end - start), 2);
+    const int between = end + (start < end ? -1 : 1);
+    const float offCentre = (road.GetLanePos(between) - road.GetLanePos(end)) / 4; // towards the start
+    LoseTheChase(game, suspect, [&] {
+        game.PatrolCar().Object().Move(Axis::RIGHT * (road.GetLanePos(end) + offCentre - OwnPosition().x));
+    });
+    EXPECT_EQ(game.PatrolCar().GetCurrentLane(), end);
+
+    Car& bystander = *game.Traffic().at(0);
+    bystander.Object().SetActive(true);
+    float farthest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        bystander.Object().SetPosition({road.GetLanePos(between), 0, OwnPosition().z});
+        game->Step();
+        farthest = std::max(farthest, std::abs(OwnPosition().x - road.GetLanePos(end)));
+    }
+    EXPECT_LE(farthest, std::abs(offCentre) + 0.01f);
+    EXPECT_NEAR(OwnPosition().x, road.GetLanePos(end), 0.1f);
+    EXPECT_FALSE(bystander.Crashed());
 }
 
 TEST(Pursuit, AFingerLeftDownAfterAnEscapeScansNothingUntilThePatrolResumes) {

@@ -1,6 +1,6 @@
 #include "game/patrol/spare/TestRig.h"
 
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/resources/Template.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "game/patrol/road/Road.h"
 #include "game/patrol/themes/SceneLighting.h"
 #include "game/patrol/themes/ThemeManager.h"

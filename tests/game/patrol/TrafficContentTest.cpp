@@ -3,7 +3,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
-#include "game/flow/levels/LevelData.h"
+#include "game/common/levels/LevelData.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "kit/AnimatorHelper.h"
 #include "support/TestWorld.h"

@@ -4,11 +4,11 @@
 #include "core/ui/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Tuning.h"
+#include "game/common/save/GameBuckets.h"
+#include "game/common/screens/GameScreenManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tuning.h"
 #include "game/flow/results/LevelCompleteScreen.h"
-#include "game/flow/save/GameBuckets.h"
-#include "game/flow/screens/GameScreenManager.h"
 #include "game/rewards/earnings/EarningsQTE.h"
 
 namespace pw {

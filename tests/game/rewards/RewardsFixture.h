@@ -11,14 +11,17 @@
 
 namespace pw {
 
-/// Keeps each reward video running until the test ends it.
+/// Keeps each reward video running until the test ends it, and each interstitial of one location too.
 class HeldVideos : public AdsAccess, public Tracked {
 public:
     HeldVideos() { Ruzevore::InitialiseAdsRuzevore(*this); }
 
     void End(VideoResult result) { m_onFinish.CallOnce(result); }
+    void EndInterstitial() { m_onInterstitialEnd.CallOnce(); }
+    bool IsAdShowing() const override { return static_cast<bool>(m_onInterstitialEnd); }
 
     std::string location;
+    std::string heldInterstitialLocation; // none when empty
 
 private:
     void ShowRewardAdAd(const std::string& at, Callback<VideoResult> onFinish) override {
@@ -26,8 +29,29 @@ private:
         m_onFinish = std::move(onFinish);
     }
 
+    void TryToShowInterstitial(const std::string& at, Callback<> onFinish) override {
+        if (at == heldInterstitialLocation) {
+            m_onInterstitialEnd = std::move(onFinish);
+        } else {
+            onFinish();
+        }
+    }
+
     Callback<VideoResult> m_onFinish;
+    Callback<> m_onInterstitialEnd;
 };
+
+/// An event's generic or item parameters in the order in which they were set, as one line.
+inline std::string ParametersOf(const JsonTable& event) {
+    std::string values;
+    for (const auto& [key, value] : event) {
+        if (key.starts_with("generic_") || key.starts_with("game_item_")) {
+            values += (values.empty() ? "" : " ") + JSON::JsonEncode(value).value();
+        }
+    }
+    std::erase(values, '"');
+    return values;
+}
 
 /// Keeps the events that are sent at once, or opened under a key and closed.
 class SentEvents : public AnalyticsAccess, public Tracked {
@@ -42,14 +66,7 @@ public:
 
 private:
     void AddInstantEvent(const BaseSchema& event) override {
-        std::string values;
-        for (const auto& [key, value] : event.GetDataDictionary()) {
-            if (key.starts_with("generic_") || key.starts_with("game_item_")) {
-                values += (values.empty() ? "" : " ") + JSON::JsonEncode(value).value();
-            }
-        }
-        std::erase(values, '"');
-        m_sent[event.EventName()].push_back(values);
+        m_sent[event.EventName()].push_back(ParametersOf(event.GetDataDictionary()));
     }
 
     int AddOpenEventWithKey(const OpenEvent& event) override {

@@ -1,5 +1,5 @@
 #include "RewardsFixture.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "game/rewards/tools/NewToolUnlockedPopUp.h"
 #include "game/rewards/tools/ToolManager.h"
 

@@ -20,6 +20,7 @@ struct Mischief {
     std::optional<Trouble> trouble;
     int status = 0;
     std::string body;
+    std::string location;
 };
 
 Document PayloadOf(const httplib::Request& request) {
@@ -57,6 +58,9 @@ void Perform(const Mischief& mischief, httplib::Response& response) {
     if (!mischief.trouble) {
         response.status = mischief.status;
         response.set_content(mischief.body, JSON_TYPE);
+        if (!mischief.location.empty()) {
+            response.set_header("Location", mischief.location);
+        }
         return;
     }
     const Trouble trouble = *mischief.trouble;
@@ -192,6 +196,11 @@ void TestBackend::SetNextPlayerId(const std::string& id) {
 void TestBackend::AnswerWith(const std::string& path, int status, const std::string& body, int times) {
     const std::scoped_lock lock(m_site->mutex);
     m_site->mischief[path] = {.times = times, .status = status, .body = body};
+}
+
+void TestBackend::RedirectTo(const std::string& path, int status, const std::string& location, int times) {
+    const std::scoped_lock lock(m_site->mutex);
+    m_site->mischief[path] = {.times = times, .status = status, .location = location};
 }
 
 void TestBackend::Misbehave(const std::string& path, Trouble trouble, int times) {

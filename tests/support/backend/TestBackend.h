@@ -48,6 +48,8 @@ public:
 
     /// The next calls to a path get this in place of their answer.
     void AnswerWith(const std::string& path, int status, const std::string& body = "", int times = 1);
+    /// The next calls to a path are sent on to this URL with a redirect of this status.
+    void RedirectTo(const std::string& path, int status, const std::string& location, int times = 1);
     void Misbehave(const std::string& path, Trouble trouble, int times = 1);
     /// A body that holds this JSON as the back-end's envelope does.
     static std::string Wrap(const std::string& inner);

@@ -4,9 +4,9 @@
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/common/Tuning.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/progress/ProgressionManager.h"
 
 namespace pw {
 

@@ -4,8 +4,8 @@
 #include "core/analytics/GenericEvent.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
 #include "game/rewards/cosmetics/CosmeticManager.h"
 
 namespace pw {

@@ -6,13 +6,13 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/flow/results/UnpaidLevelReward.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/themes/ThemeManager.h"
-#include "game/rewards/coins/SimpleBank.h"
 #include "game/rewards/earnings/EarningsQTE.h"
 #include "kit/AnimatorHelper.h"
 #include "kit/tween/AutoExtensions.h"
@@ -21,13 +21,10 @@ namespace pw {
 
 namespace {
 
-constexpr const char* CONTEXT = "level_complete";
-constexpr const char* CURRENCY_COLLECT = "collect";
 constexpr const char* CURRENCY_DOUBLE = "double";
 constexpr const char* CURRENCY_TRIPLE = "triple";
 constexpr const char* ANIM_NEWTHEME_UNLOCK = "NewTheme-Unlock";
 constexpr const char* ANIM_DOUBLED = "Doubled";
-constexpr int ROBBER_MULTIPLIER = 3;
 
 // Seconds.
 constexpr float X2_DELAY = 0.2f;
@@ -36,14 +33,6 @@ constexpr float MONEY_DOUBLE_TRIPLE_SHOW_WAIT = 1.35f;
 constexpr float DOUBLE_TRIPLE_SHOW_WAIT = 1.75f;
 constexpr float HAPTICS_LERP_TIME = 1.0f;
 constexpr float TIME_TO_FILL_BAR = 1.0f;
-
-/// Before it is doubled. The current level is by now the one after that which was completed.
-std::int64_t LevelReward() {
-    const GameSettings::EarningsSettings& settings = *RemoteTuning().earningsSettings;
-    const float earned =
-        settings.earningsModifier * static_cast<float>(CurrentLevel() + 1) + static_cast<float>(settings.baseEarnings);
-    return std::llround(std::floor(earned)) * (GameManager::Instance()->RobberChase() ? ROBBER_MULTIPLIER : 1);
-}
 
 } // namespace
 
@@ -77,12 +66,12 @@ void LevelCompleteScreen::Describe(Fields<LevelCompleteScreen>& fields) {
 }
 
 void LevelCompleteScreen::OnStart() {
-    m_coinReward = LevelReward();
+    m_coinReward = UnpaidLevelReward::LevelReward();
     m_showingQTE = RemoteTuning().resultsScreenSettings->showEarningsQTE;
     ShowReward(m_coinReward);
     ShowEarningsButtons();
 
-    m_coinReward *= 2;
+    m_coinReward *= UnpaidLevelReward::DOUBLING;
     m_videoButton->UpdateAmount(m_coinReward);
     m_doubling = StartRoutine(ShowDoubling());
 
@@ -201,9 +190,11 @@ void LevelCompleteScreen::Collect() {
     }
 }
 
+// Each payment is owed from the player's choice on, so that a game that stops while the coins fly still pays it.
 Routine LevelCompleteScreen::CollectDelay(std::int64_t amount) {
+    UnpaidLevelReward::Owe(amount, UnpaidLevelReward::COLLECT);
     co_await Seconds(MONEY_DOUBLE_TRIPLE_SHOW_WAIT);
-    SimpleBank::Instance()->AddMoney(amount, CONTEXT, CURRENCY_COLLECT);
+    UnpaidLevelReward::Pay();
     co_await Seconds(DOUBLE_TRIPLE_SHOW_WAIT);
     Continue();
 }
@@ -216,21 +207,23 @@ void LevelCompleteScreen::Multiply(int mult) {
 }
 
 Routine LevelCompleteScreen::WaitToDisplayNewMoneyValue(int mult) {
+    UnpaidLevelReward::Owe(mult * m_coinReward, mult == 2 ? CURRENCY_DOUBLE : CURRENCY_TRIPLE);
     StartRoutine(CoroutineUtils::Delay(m_levelCompleteDelay, {this, &LevelCompleteScreen::Continue}));
     co_await Seconds(m_coinCollectDelay);
-    SimpleBank::Instance()->AddMoney(mult * m_coinReward, CONTEXT, mult == 2 ? CURRENCY_DOUBLE : CURRENCY_TRIPLE);
+    UnpaidLevelReward::Pay();
     ShowReward(mult * m_coinReward);
 }
 
 void LevelCompleteScreen::ResetGame() {
     if (BeginPayment()) {
+        UnpaidLevelReward::Owe(m_coinReward, UnpaidLevelReward::COLLECT);
         StartRoutine(CoroutineUtils::Delay(m_coinCollectDelay, {this, &LevelCompleteScreen::CoinDelay}));
         StartRoutine(CoroutineUtils::Delay(m_levelCompleteDelay, {this, &LevelCompleteScreen::Continue}));
     }
 }
 
 void LevelCompleteScreen::CoinDelay() {
-    SimpleBank::Instance()->AddMoney(m_coinReward, CONTEXT, CURRENCY_COLLECT);
+    UnpaidLevelReward::Pay();
     StartRoutine(CoroutineUtils::LerpFloat(0, 1, HAPTICS_LERP_TIME, {this, &LevelCompleteScreen::Haptics}));
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/screens/GameScreenManager.h"
+#include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/screens/GameScreenManager.h"
-#include "game/flow/screens/PopUpFadeTransition.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
 
 namespace pw {

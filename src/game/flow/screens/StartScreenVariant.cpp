@@ -6,9 +6,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/screens/PopUpFadeTransition.h"
 #include "kit/tween/CoroutineUtils.h"
 
 namespace pw {

@@ -1,7 +1,7 @@
 #include "game/flow/splash/FakeSplashScreen.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 
 namespace pw {
 

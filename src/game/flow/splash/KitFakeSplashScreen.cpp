@@ -2,7 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 
 namespace pw {
 

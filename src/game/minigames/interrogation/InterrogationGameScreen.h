@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/flow/screens/SmallScreens.h"
-#include "game/patrol/drivers/DriverData.h"
+#include "game/common/levels/DriverData.h"
+#include "game/common/screens/SmallScreens.h"
 
 namespace pw {
 

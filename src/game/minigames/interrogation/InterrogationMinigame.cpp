@@ -5,17 +5,17 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/progress/ProgressionManager.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
+#include "game/common/GameFlow.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/minigames/interrogation/PoliceCameraController.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/patrol/traffic/Car.h"
 #include "kit/tween/CoroutineUtils.h"
@@ -73,7 +73,7 @@ void InterrogationMinigame::StartMinigame() {
 }
 
 void InterrogationMinigame::Config(Car& car) {
-    GameManager::Instance()->ShowSkyline(false);
+    GameFlow::Get()->ShowSkyline(false);
     m_spawnedCar = car;
     car.Object().SetParent(m_carSpawn);
     car.Object().SetLocalPosition(Vec3(0));
@@ -187,7 +187,7 @@ void InterrogationMinigame::CompleteMiniGame() {
 void InterrogationMinigame::BeforeEndIntFinished() {
     AudioPlayer::Play(AudioPlayer::Sounds::PATROL_NORMAL_DRIVING);
     GameplayEvents::SendForceCarsToSameSpeed(false, 0);
-    GameManager::Instance()->MinigameComplete();
+    GameFlow::Get()->MinigameComplete();
 }
 
 } // namespace pw

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/Minigame.h"
+#include "game/common/Minigame.h"
 
 namespace pw {
 

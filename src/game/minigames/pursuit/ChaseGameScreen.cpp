@@ -1,7 +1,7 @@
 #include "game/minigames/pursuit/ChaseGameScreen.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "kit/touch/BVInput.h"
 
 namespace pw {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/screens/SmallScreens.h"
+#include "game/common/screens/SmallScreens.h"
 
 namespace pw {
 

@@ -3,18 +3,18 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/progress/ProgressionManager.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
-#include "game/flow/screens/PopUpFadeTransition.h"
+#include "game/common/GameFlow.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/progress/ProgressionManager.h"
+#include "game/common/screens/PopUpFadeTransition.h"
 #include "game/minigames/pursuit/ChopperCam.h"
 #include "game/minigames/pursuit/PlayerChaseCar.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/drivers/HandOverManager.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/patrol/traffic/CarManager.h"
@@ -96,8 +96,8 @@ void ChaseMinigame::FinishedScaping() {
     m_car->Object().SetActive(false);
     HandOverManager::Instance()->StoreCar(nullptr);
     GameplayEvents::SendMinigameLoseEvent();
-    LevelManager::Instance()->LoadMinigame(MinigameType::PATROL);
-    LevelManager::Instance()->CompleteRobbery();
+    LevelFlow::Get()->LoadMinigame(MinigameType::PATROL, {});
+    LevelFlow::Get()->CompleteRobbery();
 }
 
 void ChaseMinigame::OnSuspectCaught() {
@@ -136,14 +136,14 @@ void ChaseMinigame::CompleteMiniGame() {
     if (ProgressionManager::Instance()->CheckLevelComplete()) {
         return;
     }
-    LevelManager::Instance()->CompleteRobbery();
+    LevelFlow::Get()->CompleteRobbery();
     GameplayEvents::SendForceCarsToSameSpeed(false, 0);
-    GameManager::Instance()->MinigameComplete();
+    GameFlow::Get()->MinigameComplete();
 }
 
 /// After a catch this runs behind the fade, so the start screen opens on a patrol that is under way again.
 void ChaseMinigame::CleanUp() {
-    if (m_failed || LevelManager::Instance()->GetCurrentStage() != MinigameType::PATROL) {
+    if (m_failed || LevelFlow::Get()->GetCurrentStage() != MinigameType::PATROL) {
         return;
     }
     AudioPlayer::Stop(ProjectAudioChannels::CHANNEL_EVENT);

@@ -2,9 +2,9 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/traffic/Car.h"
 

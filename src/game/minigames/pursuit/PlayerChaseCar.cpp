@@ -8,10 +8,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/renderers/ParticleSystem.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
 #include "game/minigames/pursuit/ChaseMinigame.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/drivers/HandOverManager.h"
@@ -41,7 +41,7 @@ Ref<Car> Suspect() {
 }
 
 ChaseMinigame& Referee() {
-    return *LevelManager::Instance()->GetCurrentMiniGame()->GetComponent<ChaseMinigame>();
+    return *LevelFlow::Get()->GetCurrentMiniGame()->GetComponent<ChaseMinigame>();
 }
 
 std::optional<float> FingerAcrossScreen() {
@@ -125,7 +125,9 @@ void PlayerChaseCar::EndPursuit() {
     TakeTheWheel(false);
     m_playerCar->HideLights();
     Object().SetRotation(NO_ROTATION);
-    m_playerCar->Move(NearestLane(Object().Position().x));
+    // Not a step from the lane that the pursuit set off from: the car may be lanes away from it by now, and would
+    // slide across the traffic in between.
+    m_playerCar->TakeLane(NearestLane(Object().Position().x));
     m_playerCar->SetSpeed(m_speed);
 }
 

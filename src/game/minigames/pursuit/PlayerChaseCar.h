@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 #include "game/minigames/pursuit/PursuitSteering.h"
 
 namespace pw {

@@ -1,6 +1,6 @@
 #include "game/minigames/pursuit/PursuitSteering.h"
 
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 
 namespace pw {
 

@@ -3,7 +3,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/Renderer.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 
 namespace pw {
 

@@ -3,7 +3,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
 #include "engine/render/Camera.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 
 namespace pw {
 

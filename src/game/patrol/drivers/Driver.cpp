@@ -1,18 +1,38 @@
 #include "game/patrol/drivers/Driver.h"
 
 #include "core/Brelvo.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/Tuning.h"
+#include "game/common/save/GameBuckets.h"
+#include "game/patrol/drivers/CharacterManager.h"
+#include "game/patrol/scanner/NumberPlateManager.h"
 #include "game/patrol/traffic/Car.h"
 #include "game/rewards/tools/ToolManager.h"
 #include "settings/patrol/BribeSettings.h"
 
 namespace pw {
 
+namespace {
+
+/// A driver asset may fix the plate and the face; otherwise each appearance gets new ones.
+std::string PlateOf(const DriverData& data) {
+    return data.numberPlate.empty() ? NumberPlateManager::Instance()->GetPlate() : data.numberPlate;
+}
+
+std::shared_ptr<Template> CharacterOf(const DriverData& data) {
+    return data.characterOverride ? data.characterOverride : CharacterManager::Instance()->GetRandomChar();
+}
+
+} // namespace
+
+bool WillBePursued(DriverData::SpecialDrivers driver) {
+    using enum DriverData::SpecialDrivers;
+    return driver == ROBBER || (driver == RUNNER && ToolManager::Instance()->HasToolUnlocked(ToolManager::PURSUIT));
+}
+
 Driver::Driver(Car& car) : carModel(car) {}
 
 Driver::Driver(const DriverData& data, Car& car)
-    : carModel(car), minMaxSpeed(data.minMaxSpeed), numberPlate(data.GetPlate()) {
+    : carModel(car), minMaxSpeed(data.minMaxSpeed), numberPlate(PlateOf(data)) {
     TakeIdentity(data);
 }
 
@@ -22,7 +42,7 @@ Driver::Driver(const Driver& driver, const DriverData& driverOverride)
 }
 
 void Driver::TakeIdentity(const DriverData& data) {
-    character = data.GetCharacterModel();
+    character = CharacterOf(data);
     crimes = data.crimes;
     driverReaction = data.driverReaction;
     pullOverRequest = data.pullOverRequest;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "game/patrol/drivers/DriverData.h"
+#include "game/common/levels/DriverData.h"
 
 namespace pw {
 
@@ -38,5 +38,8 @@ struct Driver {
 private:
     void TakeIdentity(const DriverData& data);
 };
+
+/// True for a robber, and for a runner once the player may give chase.
+bool WillBePursued(DriverData::SpecialDrivers driver);
 
 } // namespace pw

@@ -3,7 +3,7 @@
 #include "base/math/Random.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/patrol/drivers/Driver.h"
 
 namespace pw {

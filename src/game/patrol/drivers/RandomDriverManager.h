@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/MonoSingleton.h"
-#include "game/patrol/drivers/DriverData.h"
+#include "game/common/levels/DriverData.h"
 
 #include <map>
 

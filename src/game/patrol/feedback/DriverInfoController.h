@@ -2,7 +2,7 @@
 
 #include "base/math/Color.h"
 #include "engine/scene/Component.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 
 namespace pw {
 

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/traffic/Car.h"
 #include "kit/AnimatorHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/MonoSingleton.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 
 namespace pw {
 

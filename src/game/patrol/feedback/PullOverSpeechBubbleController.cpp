@@ -3,7 +3,7 @@
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "engine/ui/text/TextBase.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "game/patrol/feedback/FlavourTextManager.h"
 #include "kit/AnimatorHelper.h"
 

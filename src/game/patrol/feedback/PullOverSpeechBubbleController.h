@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 
 namespace pw {
 

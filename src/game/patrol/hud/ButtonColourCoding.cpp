@@ -2,7 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "settings/flow/UISettings.h"
 
 namespace pw {

@@ -4,7 +4,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/graphics/Image.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 
 namespace pw {
 

@@ -3,12 +3,12 @@
 #include "core/AdLocations.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/screens/GameScreenManager.h"
+#include "game/common/GameFlow.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/screens/GameScreenManager.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/hud/ChaseButton.h"
 #include "game/patrol/hud/LockInputController.h"
@@ -107,7 +107,7 @@ void PatrolGameScreen::OnStartChasePressed() {
     if (std::exchange(m_isDeciding, false)) {
         AudioPlayer::Play(Sound::MENU_CORRECT_CHOICE);
         m_chaseButton->Object().SetActive(false);
-        GameManager::Instance()->LoadChaseMiniGame(false);
+        GameFlow::Get()->LoadChaseMiniGame(false);
     }
 }
 
@@ -116,13 +116,12 @@ void PatrolGameScreen::OnStartRobberPressed() {
         return;
     }
     AudioPlayer::Play(Sound::MENU_CORRECT_CHOICE);
-    Brelvo::ShowRewardAd(AdLocations::RewardLocations::BANK_ROBBER,
-                         {this, [this] {
-                              if (std::exchange(m_isDeciding, false)) {
-                                  m_robberButton->Object().SetActive(false);
-                                  GameManager::Instance()->LoadChaseMiniGame(true);
-                              }
-                          }});
+    Brelvo::ShowRewardAd(AdLocations::RewardLocations::BANK_ROBBER, {this, [this] {
+                                                                         if (std::exchange(m_isDeciding, false)) {
+                                                                             m_robberButton->Object().SetActive(false);
+                                                                             GameFlow::Get()->LoadChaseMiniGame(true);
+                                                                         }
+                                                                     }});
 }
 
 void PatrolGameScreen::UpgradeButtonPressed() {
@@ -204,11 +203,11 @@ void PatrolGameScreen::HideChoices() {
 }
 
 void PatrolGameScreen::TryShowButtons() {
-    const bool canInteract = GameManager::Instance()->CanUserInteract();
+    const bool canInteract = GameFlow::Get()->CanUserInteract();
     m_upgradeButton->SetActive(canInteract && CurrentLevel() != 0 &&
                                RemoteTuning().uiSettings->showUpgradeButtonDuringGameplay);
     m_accelerator->SetActive(canInteract);
-    if (LevelManager::Instance()->IsVIPLevel()) {
+    if (LevelFlow::Get()->IsVIPLevel()) {
         m_topUI->SetActive(false);
     }
 }

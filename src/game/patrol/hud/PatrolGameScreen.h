@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/flow/Enums.h"
-#include "game/flow/screens/SmallScreens.h"
+#include "game/common/Enums.h"
+#include "game/common/screens/SmallScreens.h"
 
 namespace pw {
 

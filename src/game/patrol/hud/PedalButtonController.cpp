@@ -5,10 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/GameFlow.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/rewards/shop/CarShop.h"
 #include "kit/AnimatorHelper.h"
 
@@ -39,7 +39,7 @@ void PedalButtonController::OnCreate() {
 
     // Decided here, because the screen may hide the pedal's wrapper before the pedal could start.
     m_ftueHand->SetActive(!Brelvo::GetBool(BucketGameplay::PEDAL_FTUE, false));
-    m_showButton = CurrentLevel() >= FTUE_LEVEL && !GameManager::Instance()->CanUserInteract();
+    m_showButton = CurrentLevel() >= FTUE_LEVEL && !GameFlow::Get()->CanUserInteract();
     Object().SetActive(m_showButton);
     FadeIn();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/pointer/PointerHandlers.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 #include "kit/touch/Controllable.h"
 
 namespace pw {

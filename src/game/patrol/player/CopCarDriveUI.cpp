@@ -3,7 +3,7 @@
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 
 namespace pw {
 

@@ -2,7 +2,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/scanner/ScannerController.h"

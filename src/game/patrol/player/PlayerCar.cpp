@@ -9,14 +9,14 @@
 #include "engine/render/renderers/ParticleSystem.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
-#include "game/flow/progress/ProgressionManager.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
+#include "game/common/GameFlow.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PoliceLightController.h"
 #include "game/patrol/road/RoadManager.h"
 #include "game/patrol/scanner/NumberPlate.h"
@@ -45,7 +45,7 @@ Ref<SceneObject> FirstActive(const std::vector<Ref<SceneObject>>& objects) {
 }
 
 void EndPatrolAfterAdvert(std::string_view location) {
-    Brelvo::ShowInterstitialAd(location, [] { GameManager::Instance()->MinigameComplete(); });
+    Brelvo::ShowInterstitialAd(location, [] { GameFlow::Get()->MinigameComplete(); });
 }
 
 void SetPursuitShake(float amplitude) {

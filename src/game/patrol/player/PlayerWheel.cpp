@@ -1,7 +1,7 @@
 #include "game/patrol/player/PlayerWheel.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 
 namespace pw {
 

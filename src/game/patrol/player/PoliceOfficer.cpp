@@ -2,7 +2,7 @@
 
 #include "core/ui/UIAnimator.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 
 namespace pw {
 

@@ -3,8 +3,8 @@
 #include "base/math/Random.h"
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/road/Road.h"
 #include "game/patrol/themes/ThemeManager.h"
@@ -38,7 +38,7 @@ Routine RoadManager::FindPlayer() {
 }
 
 void RoadManager::Begin() {
-    const auto level = LevelManager::Instance()->GetLevelData<PathwardenLevelData>();
+    const auto level = LevelFlow::Get()->GetLevelData<PathwardenLevelData>();
     m_totalLength = 0;
     m_roads = level ? ThemeManager::Instance()->GetRoadChunks(level->amountOfLanes) : decltype(m_roads)();
     if (m_roads.empty()) {

@@ -2,7 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/ui/text/TextBase.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/traffic/Car.h"

@@ -7,10 +7,10 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/audio/AudioPlayer.h"
+#include "game/common/GameFlow.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/audio/AudioPlayer.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/player/PlayerCar.h"
@@ -103,7 +103,7 @@ void ScannerController::OnMinigameStarted(MinigameType type) {
     if (IsState(SEARCHING)) {
         ShowReticle(); // kept out of sight on the start screen, and searching since the road came back
     }
-    if (GameManager::Instance()->CanUserInteract()) {
+    if (GameFlow::Get()->CanUserInteract()) {
         EnableScanner();
     }
 }

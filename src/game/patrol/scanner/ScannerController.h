@@ -4,7 +4,7 @@
 #include "base/math/Color.h"
 #include "base/math/Geometry.h"
 #include "engine/scene/Component.h"
-#include "game/flow/Enums.h"
+#include "game/common/Enums.h"
 #include "kit/StateMachine.h"
 #include "kit/touch/Controllable.h"
 

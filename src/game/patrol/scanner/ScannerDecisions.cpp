@@ -1,12 +1,12 @@
 #include "core/AdLocations.h"
 #include "core/Brelvo.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/progress/ProgressionManager.h"
-#include "game/flow/progress/ResultsFlavourTextManager.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/Tuning.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
+#include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/scanner/NumberPlate.h"
 #include "game/patrol/scanner/ScannerController.h"
@@ -53,7 +53,7 @@ void ScannerController::HandleLettingGo() {
         TargetDriver().carModel->ScanComplete();
         TargetDriver().carModel->ToggleOutline(false);
     } else {
-        LevelManager::Instance()->CompleteRobbery();
+        LevelFlow::Get()->CompleteRobbery();
         if (const Ref<Car> robber = HandOverManager::Instance()->StoredCar()) {
             robber->ScanComplete();
         }

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "kit/touch/VirtualJoystick.h"
 
 namespace pw {

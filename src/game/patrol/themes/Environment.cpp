@@ -1,7 +1,7 @@
 #include "game/patrol/themes/Environment.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/patrol/traffic/CarManager.h"

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "engine/fields/Fields.h"
 #include "engine/render/renderers/MeshRenderer.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/levels/PoliceStoryLevelData.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/levels/PoliceStoryLevelData.h"
 #include "game/patrol/themes/ThemeManager.h"
 
 #include <algorithm>
@@ -14,8 +14,8 @@ namespace {
 
 /// A story level brings its own. There are no managers when a template is looked at by itself.
 std::shared_ptr<LightingScriptable> LightingOfLevel() {
-    if (LevelManager::Exist()) {
-        if (const auto story = LevelManager::Instance()->GetLevelData<PoliceStoryLevelData>()) {
+    if (LevelFlow::Exist()) {
+        if (const auto story = LevelFlow::Get()->GetLevelData<PoliceStoryLevelData>()) {
             return story->lightingData;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/patrol/themes/LightingScriptable.h"
+#include "game/common/levels/LightingScriptable.h"
 
 /// Components that fit their objects to the time of day, once. With no preset they leave things as they were authored.
 namespace pw {

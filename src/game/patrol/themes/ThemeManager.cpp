@@ -5,10 +5,10 @@
 #include "engine/fields/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/levels/PoliceStoryLevelData.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/Tuning.h"
+#include "game/common/levels/PoliceStoryLevelData.h"
 
 #include <algorithm>
 #include <ranges>
@@ -158,7 +158,7 @@ void ThemeManager::StoreThemeProgress() const {
 }
 
 void ThemeManager::SetupPoliceStoryLighting() {
-    if (const auto story = LevelManager::Instance()->GetLevelData<PoliceStoryLevelData>()) {
+    if (const auto story = LevelFlow::Get()->GetLevelData<PoliceStoryLevelData>()) {
         m_activeLightingData = story->lightingData;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/MonoSingleton.h"
-#include "game/patrol/themes/ThemeData.h"
+#include "game/common/levels/ThemeData.h"
 
 #include <optional>
 

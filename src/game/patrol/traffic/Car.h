@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/flow/Minigame.h"
-#include "game/patrol/drivers/DriverData.h"
+#include "game/common/Minigame.h"
+#include "game/common/levels/DriverData.h"
 #include "kit/StateMachine.h"
 
 namespace pw {
@@ -68,6 +68,8 @@ public:
     void GoToLane(int lane) { m_targetLane = lane; }
     /// A smooth change to that lane.
     void SetSteeringTarget(int lane);
+    /// Makes the lane that the car is in its own, whichever it last chose, and steers for its middle.
+    void TakeLane(int lane);
     void OnUpdateTarget(float x) { m_xTarget = x; }
     virtual float GetLaneOffset(bool extremeSide) const;
     void StopSwerving() { m_canSwerve = false; }

@@ -2,7 +2,7 @@
 
 #include "base/math/Random.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "game/patrol/road/RoadManager.h"
 #include "game/patrol/traffic/Car.h"
 

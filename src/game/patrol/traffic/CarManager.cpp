@@ -4,9 +4,9 @@
 #include "base/math/Random.h"
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/LevelManager.h"
-#include "game/flow/Tuning.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
+#include "game/common/Tuning.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
@@ -36,7 +36,7 @@ float ZOf(const Component& car) {
 }
 
 std::shared_ptr<PathwardenLevelData> PatrolLevel() {
-    return LevelManager::Instance()->GetLevelData<PathwardenLevelData>();
+    return LevelFlow::Get()->GetLevelData<PathwardenLevelData>();
 }
 
 std::shared_ptr<DriverData> RandomGoodDriver() {
@@ -147,7 +147,7 @@ std::shared_ptr<DriverData> CarManager::NextDriver() {
     if (std::ranges::count(m_usedBadCars, m_drivers[index()]) > 0) {
         ++m_spawnIndex;
     }
-    if (index() == 0 && !LevelManager::Instance()->IsRobberLevel()) {
+    if (index() == 0 && !LevelFlow::Get()->IsRobberLevel()) {
         ++m_spawnIndex;
     }
     return m_drivers[index()];

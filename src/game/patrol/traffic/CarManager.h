@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/patrol/drivers/DriverData.h"
+#include "game/common/levels/DriverData.h"
 
 namespace pw {
 

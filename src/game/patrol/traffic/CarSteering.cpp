@@ -1,8 +1,8 @@
 #include "base/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
-#include "game/flow/GameplayEvents.h"
-#include "game/flow/Tuning.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/player/PlayerCar.h"
@@ -227,6 +227,11 @@ void Car::SetSteeringTarget(int lane) {
         StartRoutine(Turn(lane < m_currentLane ? TO_THE_LEFT : TO_THE_RIGHT));
         m_currentLane = lane;
     }
+}
+
+void Car::TakeLane(int lane) {
+    m_currentLane = lane;
+    m_xTarget = LaneX(lane) + GetLaneOffset(false);
 }
 
 Routine Car::GlideTo(float x) {

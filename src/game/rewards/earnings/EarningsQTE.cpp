@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/rewards/earnings/EarningsText.h"
 #include "game/rewards/earnings/QuickTimeEventRewardPopup.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/rewards/shop/common/ShopData.h"
 
 namespace pw {

@@ -1,8 +1,8 @@
 #include "game/rewards/shop/ObjectCustomisationAnalytics.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/Tuning.h"
+#include "game/common/GameFlow.h"
+#include "game/common/Tuning.h"
 #include "game/rewards/RewardAnalytics.h"
 #include "game/rewards/coins/SimpleBank.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
@@ -28,7 +28,7 @@ void ObjectCustomisationAnalytics::OnCreate() {
 
 void ObjectCustomisationAnalytics::OnScreenShown() {
     SendGenericEvent("shop_opened", {.ints = {CurrentLevel(), ReportedBalance()},
-                                     .strings = {GameManager::Instance()->GameStarted() ? "in_game" : "start"}});
+                                     .strings = {GameFlow::Get()->GameStarted() ? "in_game" : "start"}});
 }
 
 void ObjectCustomisationAnalytics::OnCategorySelected(const ObjectCustomisationCategoryData& categoryData) {

@@ -1,8 +1,8 @@
 #include "game/rewards/shop/ObjectCustomisationManager.h"
 
 #include "engine/fields/Fields.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/screens/GameScreenManager.h"
+#include "game/common/Tuning.h"
+#include "game/common/screens/GameScreenManager.h"
 #include "game/rewards/shop/ObjectCustomisationScreen.h"
 
 namespace pw {

@@ -2,8 +2,8 @@
 
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/Tuning.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
 
 namespace pw {

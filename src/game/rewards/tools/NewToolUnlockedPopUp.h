@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/PopUpBase.h"
-#include "game/flow/audio/AudioPlayer.h"
+#include "game/common/audio/AudioPlayer.h"
 
 namespace pw {
 

@@ -3,8 +3,8 @@
 #include "base/Lists.h"
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/Tuning.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/Tuning.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/rewards/tools/NewToolUnlockedPopUp.h"
 #include "game/rewards/tools/ToolScriptable.h"
 

@@ -11,7 +11,7 @@
 #include "engine/resources/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/flow/GameplayEvents.h"
+#include "game/common/GameplayEvents.h"
 #include "game/rewards/coins/SimpleBank.h"
 #include "game/rewards/features/upgrades/UpgradeManager.h"
 #include "kit/offers/InGameRVOfferedAnalyticsButton.h"

@@ -2,7 +2,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/fields/Fields.h"
-#include "game/flow/Tuning.h"
+#include "game/common/Tuning.h"
 #include "game/rewards/shop/CarShop.h"
 
 namespace pw {

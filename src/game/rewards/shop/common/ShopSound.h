@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/audio/AudioPlayer.h"
+#include "game/common/audio/AudioPlayer.h"
 
 namespace pw {
 
