@@ -12,6 +12,7 @@
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/road/RoadManager.h"
+#include "game/patrol/traffic/CarBrain.h"
 #include "game/patrol/traffic/CarManager.h"
 #include "support/TestGame.h"
 
@@ -212,6 +213,33 @@ TEST(Traffic, MakesWayForTheRobberThatOvertakesIt) {
         }
         game->Up();
     }
+}
+
+/// Where a traffic car would stand, with its bumper about two units short of the car ahead, a car stopped a little
+/// behind in the next lane would box the patrol car in for good. It edges up instead, and gets by: out into the next
+/// lane once that is clear, or, with no lane to take, by touching the stopped car, which knocks it aside.
+TEST(Traffic, ThePatrolCarEdgesUpToACarThatStandsInItsWayAndGetsBy) {
+    TestGame game;
+    const std::vector<Ref<Car>> column = Column(game, {{SOBER, 21}});
+    game->Up(); // the scanner no longer holds the patrol car's pace
+    PlayerCar& patrol = *CarManager::GetCurrentPlayerCar();
+    const int lane = patrol.GetCurrentLane();
+    Car& ahead = *Instantiate<Car>(
+        "Prefabs/Cars/Sedan", {Vec3(RoadManager::Instance()->GetLanePos(lane), 0, patrol.Object().Position().z + 30),
+                               NO_ROTATION, patrol.Object().Parent()});
+    ahead.ConfigCar(Resources::Load<DriverData>(SOBER), lane);
+    for (Car* stopping : {&ahead, &*column[0]}) {
+        stopping->ScanComplete();
+    }
+    const auto gap = [&] { return ahead.Object().Position().z - patrol.Object().Position().z; };
+    float closest = INFINITY;
+    for (int frame = 0; frame < 20 * Time::TICKS_PER_SECOND && gap() > 0; ++frame) {
+        game->Step();
+        closest = std::min(closest,
+                           std::abs(ahead.Object().Position().x - patrol.Object().Position().x) < 1 ? gap() : closest);
+    }
+    EXPECT_LT(closest, 5) << "the patrol car stood short of the car ahead";
+    EXPECT_LT(gap(), 0) << "the patrol car was boxed in";
 }
 
 /// Whatever waits for it to stop, such as the patrol car following it to the roadside, reads its speed.
