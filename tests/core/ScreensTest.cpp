@@ -9,6 +9,7 @@
 #include "core/ui/ScreenManager.h"
 #include "core/ui/UIAnimator.h"
 #include "engine/animation/Animator.h"
+#include "engine/fields/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +34,14 @@ struct Counted : MonoSingleton<Counted> {
 
     static inline Static<int> s_inits;
 };
+
+struct AuthoredSingleton : MonoSingleton<AuthoredSingleton> {
+    static void Describe(Fields<AuthoredSingleton>& fields) { fields.Add("count", &AuthoredSingleton::count); }
+
+    int count = 3;
+};
+
+PW_REGISTER(AuthoredSingleton);
 
 struct ScreensTest : testing::Test, Tracked {
     ScreensTest() {
@@ -65,6 +74,13 @@ TEST_F(ScreensTest, ASingletonIsInitialisedOnceAndHasNoRivals) {
     EXPECT_EQ(*Counted::s_inits, 1);
     world.Get().SendQuit();
     EXPECT_FALSE(ScreenManager::Instance());
+}
+
+TEST_F(ScreensTest, ASingletonThatFilesGiveValuesToIsMadeWithAnErrorWhenNoSceneHasIt) {
+    EXPECT_TRUE(Counted::Instance());
+    EXPECT_THAT(world.TakeErrors(), testing::IsEmpty()) << "it has no fields to miss";
+    EXPECT_EQ(AuthoredSingleton::Instance()->count, 3);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(testing::HasSubstr("AuthoredSingleton is in no scene")));
 }
 
 TEST_F(ScreensTest, OnlyTheTopScreenIsActiveAndThoseThatLeaveAreDestroyed) {

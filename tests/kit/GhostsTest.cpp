@@ -28,9 +28,17 @@ struct Ghosts : testing::Test {
         return Platform::Get().dataFolder / "Resources/GhostData" / (name + ".bytes");
     }
 
-    static void RecordNothing(std::string_view id) {
-        GhostManager::Instance()->StartRecording({}, NO_ROTATION);
-        GhostManager::Instance()->FinishRecording(id);
+    /// The scene's manager, unless the test has built one with fields of its own.
+    GhostManager& Manager() {
+        if (!GhostManager::Exist()) {
+            world.Build(R"({"GhostManager": {}})");
+        }
+        return *GhostManager::Instance();
+    }
+
+    void RecordNothing(std::string_view id) {
+        Manager().StartRecording({}, NO_ROTATION);
+        Manager().FinishRecording(id);
     }
 
     /// A metre a frame along x for one second.
@@ -40,6 +48,7 @@ struct Ghosts : testing::Test {
             run->m_frames[index].position.x = static_cast<float>(index);
         }
         run->m_frames[2].events = 0x80000009;
+        Manager();
         const Ref<SceneObject> object = world.Build(json);
         const Ref<Rival> rival = object->AddComponent<Rival>();
         object->GetComponent<GhostPlayer>()->RegisterAIController(rival);
@@ -51,7 +60,7 @@ struct Ghosts : testing::Test {
 };
 
 TEST_F(Ghosts, AreRecordedToAFileThatPlaysOnceItIsPackaged) {
-    GhostManager& ghosts = *GhostManager::Instance();
+    GhostManager& ghosts = Manager();
     ghosts.StartRecording({1, 2, 3}, NO_ROTATION);
     for (const int event : {0, 35, 31}) {
         ghosts.RecordEvent(event);
@@ -111,7 +120,7 @@ TEST_F(Ghosts, AreSortedWithoutTheDamagedOnes) {
                              R"({"m_frameRate": 1e999})", R"({"m_fileName": "quick", "m_recordingTime": 9})"}) {
         world.WriteAsset(fmt::format("GhostData/Track_lx_g{}.bytes", number++), file);
     }
-    GhostManager& ghosts = *GhostManager::Instance();
+    GhostManager& ghosts = Manager();
     for (const auto& [order, first] :
          {std::pair(GhostManager::CompareType::TIME, "quick"), {GhostManager::CompareType::FRAMES, "slow"}}) {
         ASSERT_EQ(ghosts.BuildFileNamesForLevel("x", order), 2);

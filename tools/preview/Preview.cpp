@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "core/scene/MonoSingleton.h"
 #include "engine/render/FramePainter.h"
 #include "engine/render/OffscreenContext.h"
 #include "preview/ContactSheet.h"
@@ -58,6 +59,7 @@ std::optional<std::shared_ptr<Texture>> TryPhotograph(Subject& subject, const Pr
     const ScratchFolder data;
     Application application(
         {.dataFolder = data.Path(), .size = options.size, .seed = 1, .isSimulated = true, .firstScene = {}});
+    *SceneSingletons::mayBeMadeOutsideScenes = true;
     if (const std::optional<float> lastSeen = Stage(application, options).Set(subject)) {
         if (*lastSeen >= 0) {
             fmt::print("{} removes itself after {:.2f} s, so it is drawn as it was then\n", subject.resource,

@@ -4,6 +4,8 @@
 
 namespace pw {
 
+// Written by tools/scripts/localisation-keys from the English texts: change those, and run it again.
+
 /// The keys of the localisation files, each named after its path with "_" for ".".
 struct LocalisationKeys {
     static constexpr std::string_view ActionButton_Arrest = "ActionButton.Arrest";
@@ -68,10 +70,10 @@ struct LocalisationKeys {
 
     static constexpr std::string_view Bribe_ButtonText = "Bribe.ButtonText";
     static constexpr std::string_view Bribe_CrimeText = "Bribe.CrimeText";
+    static constexpr std::string_view Bribe_NoThanks = "Bribe.NoThanks";
     static constexpr std::string_view Bribe_FlavourText1 = "Bribe.FlavourText1";
     static constexpr std::string_view Bribe_FlavourText2 = "Bribe.FlavourText2";
     static constexpr std::string_view Bribe_FlavourText3 = "Bribe.FlavourText3";
-    static constexpr std::string_view Bribe_NoThanks = "Bribe.NoThanks";
     static constexpr std::string_view Bribe_RejectedBribeText1 = "Bribe.RejectedBribeText1";
     static constexpr std::string_view Bribe_RejectedBribeText2 = "Bribe.RejectedBribeText2";
     static constexpr std::string_view Bribe_RejectedBribeText3 = "Bribe.RejectedBribeText3";
@@ -103,8 +105,6 @@ struct LocalisationKeys {
     static constexpr std::string_view Cosmetic_Interceptor = "Cosmetic.Interceptor";
 
     static constexpr std::string_view CrossPromotion_PlayNow = "CrossPromotion.PlayNow";
-
-    static constexpr std::string_view DriverCard_Title = "DriverCard.Title";
 
     static constexpr std::string_view DriverInfoBad_String1 = "DriverInfoBad.String1";
     static constexpr std::string_view DriverInfoBad_String2 = "DriverInfoBad.String2";
@@ -310,124 +310,120 @@ struct LocalisationKeys {
     static constexpr std::string_view ForceUpgrade_Button = "ForceUpgrade.Button";
     static constexpr std::string_view ForceUpgrade_Title = "ForceUpgrade.Title";
 
-    static constexpr std::string_view GameOverScreen_Body = "GameOverScreen.Body";
-    static constexpr std::string_view GameOverScreen_Retry = "GameOverScreen.Retry";
-    static constexpr std::string_view GameOverScreen_Title = "GameOverScreen.Title";
-
-    static constexpr std::string_view Gameplay_AccidentCaseSolvedText = "Gameplay.AccidentCaseSolvedText";
-    static constexpr std::string_view Gameplay_AccidentDispatchText = "Gameplay.AccidentDispatchText";
-    static constexpr std::string_view Gameplay_AccidentStage1FailBtnText = "Gameplay.AccidentStage1FailBtnText";
-    static constexpr std::string_view Gameplay_AccidentStage1PassBtnText = "Gameplay.AccidentStage1PassBtnText";
-    static constexpr std::string_view Gameplay_AccidentStage2FailBtnText = "Gameplay.AccidentStage2FailBtnText";
-    static constexpr std::string_view Gameplay_AccidentStage2PassBtnText = "Gameplay.AccidentStage2PassBtnText";
-    static constexpr std::string_view Gameplay_AccidentStage3FailBtnText = "Gameplay.AccidentStage3FailBtnText";
-    static constexpr std::string_view Gameplay_AccidentStage3PassBtnText = "Gameplay.AccidentStage3PassBtnText";
-    static constexpr std::string_view Gameplay_AccidentStage4FailBtnText = "Gameplay.AccidentStage4FailBtnText";
-    static constexpr std::string_view Gameplay_AccidentStage4PassBtnText = "Gameplay.AccidentStage4PassBtnText";
     static constexpr std::string_view Gameplay_CaseClosed = "Gameplay.CaseClosed";
-    static constexpr std::string_view Gameplay_CemeteryCaseSolvedText = "Gameplay.CemeteryCaseSolvedText";
-    static constexpr std::string_view Gameplay_CemeteryDispatchText = "Gameplay.CemeteryDispatchText";
-    static constexpr std::string_view Gameplay_CemeteryStage1FailBtnText = "Gameplay.CemeteryStage1FailBtnText";
-    static constexpr std::string_view Gameplay_CemeteryStage1PassBtnText = "Gameplay.CemeteryStage1PassBtnText";
-    static constexpr std::string_view Gameplay_CemeteryStage2FailBtnText = "Gameplay.CemeteryStage2FailBtnText";
-    static constexpr std::string_view Gameplay_CemeteryStage2PassBtnText = "Gameplay.CemeteryStage2PassBtnText";
-    static constexpr std::string_view Gameplay_CemeteryStage3FailBtnText = "Gameplay.CemeteryStage3FailBtnText";
-    static constexpr std::string_view Gameplay_CemeteryStage3PassBtnText = "Gameplay.CemeteryStage3PassBtnText";
-    static constexpr std::string_view Gameplay_CemeteryStage4FailBtnText = "Gameplay.CemeteryStage4FailBtnText";
-    static constexpr std::string_view Gameplay_CemeteryStage4PassBtnText = "Gameplay.CemeteryStage4PassBtnText";
-    static constexpr std::string_view Gameplay_ChaseCaseSolvedText = "Gameplay.ChaseCaseSolvedText";
-    static constexpr std::string_view Gameplay_ChaseDispatchText = "Gameplay.ChaseDispatchText";
-    static constexpr std::string_view Gameplay_ChaseStage1FailBtnText = "Gameplay.ChaseStage1FailBtnText";
-    static constexpr std::string_view Gameplay_ChaseStage1PassBtnText = "Gameplay.ChaseStage1PassBtnText";
-    static constexpr std::string_view Gameplay_ChaseStage2FailBtnText = "Gameplay.ChaseStage2FailBtnText";
-    static constexpr std::string_view Gameplay_ChaseStage2PassBtnText = "Gameplay.ChaseStage2PassBtnText";
-    static constexpr std::string_view Gameplay_ChaseStage3FailBtnText = "Gameplay.ChaseStage3FailBtnText";
-    static constexpr std::string_view Gameplay_ChaseStage3PassBtnText = "Gameplay.ChaseStage3PassBtnText";
-    static constexpr std::string_view Gameplay_ChaseStage4FailBtnText = "Gameplay.ChaseStage4FailBtnText";
-    static constexpr std::string_view Gameplay_ChaseStage4PassBtnText = "Gameplay.ChaseStage4PassBtnText";
-    static constexpr std::string_view Gameplay_ConstructionCaseSolvedText = "Gameplay.ConstructionCaseSolvedText";
-    static constexpr std::string_view Gameplay_ConstructionDispatchText = "Gameplay.ConstructionDispatchText";
-    static constexpr std::string_view Gameplay_ConstructionStage1FailBtnText = "Gameplay.ConstructionStage1FailBtnText";
-    static constexpr std::string_view Gameplay_ConstructionStage1PassBtnText = "Gameplay.ConstructionStage1PassBtnText";
-    static constexpr std::string_view Gameplay_ConstructionStage2FailBtnText = "Gameplay.ConstructionStage2FailBtnText";
-    static constexpr std::string_view Gameplay_ConstructionStage2PassBtnText = "Gameplay.ConstructionStage2PassBtnText";
-    static constexpr std::string_view Gameplay_ConstructionStage3FailBtnText = "Gameplay.ConstructionStage3FailBtnText";
-    static constexpr std::string_view Gameplay_ConstructionStage3PassBtnText = "Gameplay.ConstructionStage3PassBtnText";
-    static constexpr std::string_view Gameplay_ConstructionStage4FailBtnText = "Gameplay.ConstructionStage4FailBtnText";
-    static constexpr std::string_view Gameplay_ConstructionStage4PassBtnText = "Gameplay.ConstructionStage4PassBtnText";
-    static constexpr std::string_view Gameplay_HeistCaseSolvedText = "Gameplay.HeistCaseSolvedText";
-    static constexpr std::string_view Gameplay_HeistDispatchText = "Gameplay.HeistDispatchText";
-    static constexpr std::string_view Gameplay_HeistStage1FailBtnText = "Gameplay.HeistStage1FailBtnText";
-    static constexpr std::string_view Gameplay_HeistStage1PassBtnText = "Gameplay.HeistStage1PassBtnText";
-    static constexpr std::string_view Gameplay_HeistStage2FailBtnText = "Gameplay.HeistStage2FailBtnText";
-    static constexpr std::string_view Gameplay_HeistStage2PassBtnText = "Gameplay.HeistStage2PassBtnText";
-    static constexpr std::string_view Gameplay_HeistStage3FailBtnText = "Gameplay.HeistStage3FailBtnText";
-    static constexpr std::string_view Gameplay_HeistStage3PassBtnText = "Gameplay.HeistStage3PassBtnText";
-    static constexpr std::string_view Gameplay_HeistStage4FailBtnText = "Gameplay.HeistStage4FailBtnText";
-    static constexpr std::string_view Gameplay_HeistStage4PassBtnText = "Gameplay.HeistStage4PassBtnText";
-    static constexpr std::string_view Gameplay_HeistStage5FailBtnText = "Gameplay.HeistStage5FailBtnText";
-    static constexpr std::string_view Gameplay_HeistStage5PassBtnText = "Gameplay.HeistStage5PassBtnText";
-    static constexpr std::string_view Gameplay_HostageCaseSolvedText = "Gameplay.HostageCaseSolvedText";
-    static constexpr std::string_view Gameplay_HostageDispatchText = "Gameplay.HostageDispatchText";
-    static constexpr std::string_view Gameplay_HostageStage1FailBtnText = "Gameplay.HostageStage1FailBtnText";
-    static constexpr std::string_view Gameplay_HostageStage1PassBtnText = "Gameplay.HostageStage1PassBtnText";
-    static constexpr std::string_view Gameplay_HostageStage2FailBtnText = "Gameplay.HostageStage2FailBtnText";
-    static constexpr std::string_view Gameplay_HostageStage2PassBtnText = "Gameplay.HostageStage2PassBtnText";
-    static constexpr std::string_view Gameplay_HostageStage3FailBtnText = "Gameplay.HostageStage3FailBtnText";
-    static constexpr std::string_view Gameplay_HostageStage3PassBtnText = "Gameplay.HostageStage3PassBtnText";
-    static constexpr std::string_view Gameplay_HostageStage4FailBtnText = "Gameplay.HostageStage4FailBtnText";
-    static constexpr std::string_view Gameplay_HostageStage4PassBtnText = "Gameplay.HostageStage4PassBtnText";
-    static constexpr std::string_view Gameplay_HostageStage5FailBtnText = "Gameplay.HostageStage5FailBtnText";
-    static constexpr std::string_view Gameplay_HostageStage5PassBtnText = "Gameplay.HostageStage5PassBtnText";
     static constexpr std::string_view Gameplay_MissionAccomplished = "Gameplay.MissionAccomplished";
     static constexpr std::string_view Gameplay_MysterySolved = "Gameplay.MysterySolved";
-    static constexpr std::string_view Gameplay_PickupCaseSolvedText = "Gameplay.PickupCaseSolvedText";
-    static constexpr std::string_view Gameplay_PickupDispatchText = "Gameplay.PickupDispatchText";
-    static constexpr std::string_view Gameplay_PickupStage1FailBtnText = "Gameplay.PickupStage1FailBtnText";
-    static constexpr std::string_view Gameplay_PickupStage1PassBtnText = "Gameplay.PickupStage1PassBtnText";
-    static constexpr std::string_view Gameplay_PickupStage2FailBtnText = "Gameplay.PickupStage2FailBtnText";
-    static constexpr std::string_view Gameplay_PickupStage2PassBtnText = "Gameplay.PickupStage2PassBtnText";
-    static constexpr std::string_view Gameplay_PickupStage3FailBtnText = "Gameplay.PickupStage3FailBtnText";
-    static constexpr std::string_view Gameplay_PickupStage3PassBtnText = "Gameplay.PickupStage3PassBtnText";
-    static constexpr std::string_view Gameplay_PickupStage4FailBtnText = "Gameplay.PickupStage4FailBtnText";
-    static constexpr std::string_view Gameplay_PickupStage4PassBtnText = "Gameplay.PickupStage4PassBtnText";
-    static constexpr std::string_view Gameplay_PoolCaseSolvedText = "Gameplay.PoolCaseSolvedText";
-    static constexpr std::string_view Gameplay_PoolCaseSolvedText1 = "Gameplay.PoolCaseSolvedText1";
-    static constexpr std::string_view Gameplay_PoolDispatchText = "Gameplay.PoolDispatchText";
-    static constexpr std::string_view Gameplay_PoolStage1FailBtnText = "Gameplay.PoolStage1FailBtnText";
-    static constexpr std::string_view Gameplay_PoolStage1PassBtnText = "Gameplay.PoolStage1PassBtnText";
-    static constexpr std::string_view Gameplay_PoolStage2FailBtnText = "Gameplay.PoolStage2FailBtnText";
-    static constexpr std::string_view Gameplay_PoolStage2PassBtnText = "Gameplay.PoolStage2PassBtnText";
-    static constexpr std::string_view Gameplay_PoolStage3FailBtnText = "Gameplay.PoolStage3FailBtnText";
-    static constexpr std::string_view Gameplay_PoolStage3PassBtnText = "Gameplay.PoolStage3PassBtnText";
-    static constexpr std::string_view Gameplay_PoolStage4FailBtnText = "Gameplay.PoolStage4FailBtnText";
-    static constexpr std::string_view Gameplay_PoolStage4PassBtnText = "Gameplay.PoolStage4PassBtnText";
     static constexpr std::string_view Gameplay_SavedTheDay = "Gameplay.SavedTheDay";
     static constexpr std::string_view Gameplay_Solved = "Gameplay.Solved";
-    static constexpr std::string_view Gameplay_TaserButton = "Gameplay.TaserButton";
-    static constexpr std::string_view Gameplay_TaserDragToAim = "Gameplay.TaserDragToAim";
-    static constexpr std::string_view Gameplay_TaserFire = "Gameplay.TaserFire";
-    static constexpr std::string_view Gameplay_TankCaseSolvedText = "Gameplay.TankCaseSolvedText";
-    static constexpr std::string_view Gameplay_TankDispatchText = "Gameplay.TankDispatchText";
-    static constexpr std::string_view Gameplay_TankStage1FailBtnText = "Gameplay.TankStage1FailBtnText";
-    static constexpr std::string_view Gameplay_TankStage1PassBtnText = "Gameplay.TankStage1PassBtnText";
-    static constexpr std::string_view Gameplay_TankStage2FailBtnText = "Gameplay.TankStage2FailBtnText";
-    static constexpr std::string_view Gameplay_TankStage2PassBtnText = "Gameplay.TankStage2PassBtnText";
-    static constexpr std::string_view Gameplay_TankStage3FailBtnText = "Gameplay.TankStage3FailBtnText";
-    static constexpr std::string_view Gameplay_TankStage3PassBtnText = "Gameplay.TankStage3PassBtnText";
-    static constexpr std::string_view Gameplay_TankStage4FailBtnText = "Gameplay.TankStage4FailBtnText";
-    static constexpr std::string_view Gameplay_TankStage4PassBtnText = "Gameplay.TankStage4PassBtnText";
-    static constexpr std::string_view Gameplay_UFOCaseSolvedText = "Gameplay.UFOCaseSolvedText";
-    static constexpr std::string_view Gameplay_UFODispatchText = "Gameplay.UFODispatchText";
-    static constexpr std::string_view Gameplay_UFOStage1FailBtnText = "Gameplay.UFOStage1FailBtnText";
-    static constexpr std::string_view Gameplay_UFOStage1PassBtnText = "Gameplay.UFOStage1PassBtnText";
-    static constexpr std::string_view Gameplay_UFOStage2FailBtnText = "Gameplay.UFOStage2FailBtnText";
-    static constexpr std::string_view Gameplay_UFOStage2PassBtnText = "Gameplay.UFOStage2PassBtnText";
-    static constexpr std::string_view Gameplay_UFOStage3FailBtnText = "Gameplay.UFOStage3FailBtnText";
-    static constexpr std::string_view Gameplay_UFOStage3PassBtnText = "Gameplay.UFOStage3PassBtnText";
-    static constexpr std::string_view Gameplay_UFOStage4FailBtnText = "Gameplay.UFOStage4FailBtnText";
-    static constexpr std::string_view Gameplay_UFOStage4PassBtnText = "Gameplay.UFOStage4PassBtnText";
     static constexpr std::string_view Gameplay_YouWin = "Gameplay.YouWin";
+    static constexpr std::string_view Gameplay_PoolCaseSolvedText1 = "Gameplay.PoolCaseSolvedText1";
+    static constexpr std::string_view Gameplay_AccidentDispatchText = "Gameplay.AccidentDispatchText";
+    static constexpr std::string_view Gameplay_AccidentCaseSolvedText = "Gameplay.AccidentCaseSolvedText";
+    static constexpr std::string_view Gameplay_AccidentStage1PassBtnText = "Gameplay.AccidentStage1PassBtnText";
+    static constexpr std::string_view Gameplay_AccidentStage1FailBtnText = "Gameplay.AccidentStage1FailBtnText";
+    static constexpr std::string_view Gameplay_AccidentStage2PassBtnText = "Gameplay.AccidentStage2PassBtnText";
+    static constexpr std::string_view Gameplay_AccidentStage2FailBtnText = "Gameplay.AccidentStage2FailBtnText";
+    static constexpr std::string_view Gameplay_AccidentStage3PassBtnText = "Gameplay.AccidentStage3PassBtnText";
+    static constexpr std::string_view Gameplay_AccidentStage3FailBtnText = "Gameplay.AccidentStage3FailBtnText";
+    static constexpr std::string_view Gameplay_AccidentStage4PassBtnText = "Gameplay.AccidentStage4PassBtnText";
+    static constexpr std::string_view Gameplay_AccidentStage4FailBtnText = "Gameplay.AccidentStage4FailBtnText";
+    static constexpr std::string_view Gameplay_CemeteryDispatchText = "Gameplay.CemeteryDispatchText";
+    static constexpr std::string_view Gameplay_CemeteryCaseSolvedText = "Gameplay.CemeteryCaseSolvedText";
+    static constexpr std::string_view Gameplay_CemeteryStage1PassBtnText = "Gameplay.CemeteryStage1PassBtnText";
+    static constexpr std::string_view Gameplay_CemeteryStage1FailBtnText = "Gameplay.CemeteryStage1FailBtnText";
+    static constexpr std::string_view Gameplay_CemeteryStage2PassBtnText = "Gameplay.CemeteryStage2PassBtnText";
+    static constexpr std::string_view Gameplay_CemeteryStage2FailBtnText = "Gameplay.CemeteryStage2FailBtnText";
+    static constexpr std::string_view Gameplay_CemeteryStage3PassBtnText = "Gameplay.CemeteryStage3PassBtnText";
+    static constexpr std::string_view Gameplay_CemeteryStage3FailBtnText = "Gameplay.CemeteryStage3FailBtnText";
+    static constexpr std::string_view Gameplay_CemeteryStage4PassBtnText = "Gameplay.CemeteryStage4PassBtnText";
+    static constexpr std::string_view Gameplay_CemeteryStage4FailBtnText = "Gameplay.CemeteryStage4FailBtnText";
+    static constexpr std::string_view Gameplay_ChaseDispatchText = "Gameplay.ChaseDispatchText";
+    static constexpr std::string_view Gameplay_ChaseCaseSolvedText = "Gameplay.ChaseCaseSolvedText";
+    static constexpr std::string_view Gameplay_ChaseStage1PassBtnText = "Gameplay.ChaseStage1PassBtnText";
+    static constexpr std::string_view Gameplay_ChaseStage1FailBtnText = "Gameplay.ChaseStage1FailBtnText";
+    static constexpr std::string_view Gameplay_ChaseStage2PassBtnText = "Gameplay.ChaseStage2PassBtnText";
+    static constexpr std::string_view Gameplay_ChaseStage2FailBtnText = "Gameplay.ChaseStage2FailBtnText";
+    static constexpr std::string_view Gameplay_ChaseStage3PassBtnText = "Gameplay.ChaseStage3PassBtnText";
+    static constexpr std::string_view Gameplay_ChaseStage3FailBtnText = "Gameplay.ChaseStage3FailBtnText";
+    static constexpr std::string_view Gameplay_ChaseStage4PassBtnText = "Gameplay.ChaseStage4PassBtnText";
+    static constexpr std::string_view Gameplay_ChaseStage4FailBtnText = "Gameplay.ChaseStage4FailBtnText";
+    static constexpr std::string_view Gameplay_ConstructionDispatchText = "Gameplay.ConstructionDispatchText";
+    static constexpr std::string_view Gameplay_ConstructionCaseSolvedText = "Gameplay.ConstructionCaseSolvedText";
+    static constexpr std::string_view Gameplay_ConstructionStage1PassBtnText = "Gameplay.ConstructionStage1PassBtnText";
+    static constexpr std::string_view Gameplay_ConstructionStage1FailBtnText = "Gameplay.ConstructionStage1FailBtnText";
+    static constexpr std::string_view Gameplay_ConstructionStage2PassBtnText = "Gameplay.ConstructionStage2PassBtnText";
+    static constexpr std::string_view Gameplay_ConstructionStage2FailBtnText = "Gameplay.ConstructionStage2FailBtnText";
+    static constexpr std::string_view Gameplay_ConstructionStage3PassBtnText = "Gameplay.ConstructionStage3PassBtnText";
+    static constexpr std::string_view Gameplay_ConstructionStage3FailBtnText = "Gameplay.ConstructionStage3FailBtnText";
+    static constexpr std::string_view Gameplay_ConstructionStage4PassBtnText = "Gameplay.ConstructionStage4PassBtnText";
+    static constexpr std::string_view Gameplay_ConstructionStage4FailBtnText = "Gameplay.ConstructionStage4FailBtnText";
+    static constexpr std::string_view Gameplay_HeistDispatchText = "Gameplay.HeistDispatchText";
+    static constexpr std::string_view Gameplay_HeistCaseSolvedText = "Gameplay.HeistCaseSolvedText";
+    static constexpr std::string_view Gameplay_HeistStage1PassBtnText = "Gameplay.HeistStage1PassBtnText";
+    static constexpr std::string_view Gameplay_HeistStage1FailBtnText = "Gameplay.HeistStage1FailBtnText";
+    static constexpr std::string_view Gameplay_HeistStage2PassBtnText = "Gameplay.HeistStage2PassBtnText";
+    static constexpr std::string_view Gameplay_HeistStage2FailBtnText = "Gameplay.HeistStage2FailBtnText";
+    static constexpr std::string_view Gameplay_HeistStage3PassBtnText = "Gameplay.HeistStage3PassBtnText";
+    static constexpr std::string_view Gameplay_HeistStage3FailBtnText = "Gameplay.HeistStage3FailBtnText";
+    static constexpr std::string_view Gameplay_HeistStage4PassBtnText = "Gameplay.HeistStage4PassBtnText";
+    static constexpr std::string_view Gameplay_HeistStage4FailBtnText = "Gameplay.HeistStage4FailBtnText";
+    static constexpr std::string_view Gameplay_HeistStage5PassBtnText = "Gameplay.HeistStage5PassBtnText";
+    static constexpr std::string_view Gameplay_HeistStage5FailBtnText = "Gameplay.HeistStage5FailBtnText";
+    static constexpr std::string_view Gameplay_HostageDispatchText = "Gameplay.HostageDispatchText";
+    static constexpr std::string_view Gameplay_HostageCaseSolvedText = "Gameplay.HostageCaseSolvedText";
+    static constexpr std::string_view Gameplay_HostageStage1PassBtnText = "Gameplay.HostageStage1PassBtnText";
+    static constexpr std::string_view Gameplay_HostageStage1FailBtnText = "Gameplay.HostageStage1FailBtnText";
+    static constexpr std::string_view Gameplay_HostageStage2PassBtnText = "Gameplay.HostageStage2PassBtnText";
+    static constexpr std::string_view Gameplay_HostageStage2FailBtnText = "Gameplay.HostageStage2FailBtnText";
+    static constexpr std::string_view Gameplay_HostageStage3PassBtnText = "Gameplay.HostageStage3PassBtnText";
+    static constexpr std::string_view Gameplay_HostageStage3FailBtnText = "Gameplay.HostageStage3FailBtnText";
+    static constexpr std::string_view Gameplay_HostageStage4PassBtnText = "Gameplay.HostageStage4PassBtnText";
+    static constexpr std::string_view Gameplay_HostageStage4FailBtnText = "Gameplay.HostageStage4FailBtnText";
+    static constexpr std::string_view Gameplay_HostageStage5PassBtnText = "Gameplay.HostageStage5PassBtnText";
+    static constexpr std::string_view Gameplay_HostageStage5FailBtnText = "Gameplay.HostageStage5FailBtnText";
+    static constexpr std::string_view Gameplay_PickupDispatchText = "Gameplay.PickupDispatchText";
+    static constexpr std::string_view Gameplay_PickupCaseSolvedText = "Gameplay.PickupCaseSolvedText";
+    static constexpr std::string_view Gameplay_PickupStage1PassBtnText = "Gameplay.PickupStage1PassBtnText";
+    static constexpr std::string_view Gameplay_PickupStage1FailBtnText = "Gameplay.PickupStage1FailBtnText";
+    static constexpr std::string_view Gameplay_PickupStage2PassBtnText = "Gameplay.PickupStage2PassBtnText";
+    static constexpr std::string_view Gameplay_PickupStage2FailBtnText = "Gameplay.PickupStage2FailBtnText";
+    static constexpr std::string_view Gameplay_PickupStage3PassBtnText = "Gameplay.PickupStage3PassBtnText";
+    static constexpr std::string_view Gameplay_PickupStage3FailBtnText = "Gameplay.PickupStage3FailBtnText";
+    static constexpr std::string_view Gameplay_PickupStage4PassBtnText = "Gameplay.PickupStage4PassBtnText";
+    static constexpr std::string_view Gameplay_PickupStage4FailBtnText = "Gameplay.PickupStage4FailBtnText";
+    static constexpr std::string_view Gameplay_PoolDispatchText = "Gameplay.PoolDispatchText";
+    static constexpr std::string_view Gameplay_PoolCaseSolvedText = "Gameplay.PoolCaseSolvedText";
+    static constexpr std::string_view Gameplay_PoolStage1PassBtnText = "Gameplay.PoolStage1PassBtnText";
+    static constexpr std::string_view Gameplay_PoolStage1FailBtnText = "Gameplay.PoolStage1FailBtnText";
+    static constexpr std::string_view Gameplay_PoolStage2PassBtnText = "Gameplay.PoolStage2PassBtnText";
+    static constexpr std::string_view Gameplay_PoolStage2FailBtnText = "Gameplay.PoolStage2FailBtnText";
+    static constexpr std::string_view Gameplay_PoolStage3PassBtnText = "Gameplay.PoolStage3PassBtnText";
+    static constexpr std::string_view Gameplay_PoolStage3FailBtnText = "Gameplay.PoolStage3FailBtnText";
+    static constexpr std::string_view Gameplay_PoolStage4PassBtnText = "Gameplay.PoolStage4PassBtnText";
+    static constexpr std::string_view Gameplay_PoolStage4FailBtnText = "Gameplay.PoolStage4FailBtnText";
+    static constexpr std::string_view Gameplay_TankDispatchText = "Gameplay.TankDispatchText";
+    static constexpr std::string_view Gameplay_TankCaseSolvedText = "Gameplay.TankCaseSolvedText";
+    static constexpr std::string_view Gameplay_TankStage1PassBtnText = "Gameplay.TankStage1PassBtnText";
+    static constexpr std::string_view Gameplay_TankStage1FailBtnText = "Gameplay.TankStage1FailBtnText";
+    static constexpr std::string_view Gameplay_TankStage2PassBtnText = "Gameplay.TankStage2PassBtnText";
+    static constexpr std::string_view Gameplay_TankStage2FailBtnText = "Gameplay.TankStage2FailBtnText";
+    static constexpr std::string_view Gameplay_TankStage3PassBtnText = "Gameplay.TankStage3PassBtnText";
+    static constexpr std::string_view Gameplay_TankStage3FailBtnText = "Gameplay.TankStage3FailBtnText";
+    static constexpr std::string_view Gameplay_TankStage4PassBtnText = "Gameplay.TankStage4PassBtnText";
+    static constexpr std::string_view Gameplay_TankStage4FailBtnText = "Gameplay.TankStage4FailBtnText";
+    static constexpr std::string_view Gameplay_UFODispatchText = "Gameplay.UFODispatchText";
+    static constexpr std::string_view Gameplay_UFOCaseSolvedText = "Gameplay.UFOCaseSolvedText";
+    static constexpr std::string_view Gameplay_UFOStage1PassBtnText = "Gameplay.UFOStage1PassBtnText";
+    static constexpr std::string_view Gameplay_UFOStage1FailBtnText = "Gameplay.UFOStage1FailBtnText";
+    static constexpr std::string_view Gameplay_UFOStage2PassBtnText = "Gameplay.UFOStage2PassBtnText";
+    static constexpr std::string_view Gameplay_UFOStage2FailBtnText = "Gameplay.UFOStage2FailBtnText";
+    static constexpr std::string_view Gameplay_UFOStage3PassBtnText = "Gameplay.UFOStage3PassBtnText";
+    static constexpr std::string_view Gameplay_UFOStage3FailBtnText = "Gameplay.UFOStage3FailBtnText";
+    static constexpr std::string_view Gameplay_UFOStage4PassBtnText = "Gameplay.UFOStage4PassBtnText";
+    static constexpr std::string_view Gameplay_UFOStage4FailBtnText = "Gameplay.UFOStage4FailBtnText";
+    static constexpr std::string_view Gameplay_TaserButton = "Gameplay.TaserButton";
+    static constexpr std::string_view Gameplay_TaserFire = "Gameplay.TaserFire";
+    static constexpr std::string_view Gameplay_TaserDragToAim = "Gameplay.TaserDragToAim";
 
     static constexpr std::string_view GameScreen_Friday = "GameScreen.Friday";
     static constexpr std::string_view GameScreen_Monday = "GameScreen.Monday";
@@ -503,8 +499,8 @@ struct LocalisationKeys {
     static constexpr std::string_view Generic_Continue = "Generic.Continue";
     static constexpr std::string_view Generic_DoubleButton = "Generic.DoubleButton";
     static constexpr std::string_view Generic_GameName = "Generic.GameName";
-    static constexpr std::string_view Generic_TripleButton = "Generic.TripleButton";
     static constexpr std::string_view Generic_MoneyFormat = "Generic.MoneyFormat";
+    static constexpr std::string_view Generic_TripleButton = "Generic.TripleButton";
 
     static constexpr std::string_view Helicopter_Blockade = "Helicopter.Blockade";
     static constexpr std::string_view Helicopter_RoadBlock = "Helicopter.RoadBlock";
@@ -551,12 +547,19 @@ struct LocalisationKeys {
     static constexpr std::string_view LevelCompleteUI_Collect = "LevelCompleteUI.Collect";
     static constexpr std::string_view LevelCompleteUI_Doubled = "LevelCompleteUI.Doubled";
 
+    static constexpr std::string_view GameOverScreen_Title = "GameOverScreen.Title";
+    static constexpr std::string_view GameOverScreen_Body = "GameOverScreen.Body";
+    static constexpr std::string_view GameOverScreen_Retry = "GameOverScreen.Retry";
+
+    static constexpr std::string_view StageCompleteScreen_Title = "StageCompleteScreen.Title";
+
     static constexpr std::string_view LevelSelectScreen_Title = "LevelSelectScreen.Title";
+
+    static constexpr std::string_view PublishButton_Label = "PublishButton.Label";
 
     static constexpr std::string_view LoadingScreen_Loading = "LoadingScreen.Loading";
 
-    static constexpr std::string_view OfflineEarnings_Body = "OfflineEarnings.Body";
-    static constexpr std::string_view OfflineEarnings_Title = "OfflineEarnings.Title";
+    static constexpr std::string_view DriverCard_Title = "DriverCard.Title";
 
     static constexpr std::string_view Patrol_DragToScan = "Patrol.DragToScan";
     static constexpr std::string_view Patrol_Faster = "Patrol.Faster";
@@ -566,12 +569,23 @@ struct LocalisationKeys {
     static constexpr std::string_view PoliceChase_Continue = "PoliceChase.Continue";
     static constexpr std::string_view PoliceChase_GoodJob = "PoliceChase.GoodJob";
 
+    static constexpr std::string_view OfflineEarnings_Title = "OfflineEarnings.Title";
+    static constexpr std::string_view OfflineEarnings_Body = "OfflineEarnings.Body";
+
     static constexpr std::string_view PolitePA_String1 = "PolitePA.String1";
     static constexpr std::string_view PolitePA_String2 = "PolitePA.String2";
     static constexpr std::string_view PolitePA_String3 = "PolitePA.String3";
 
     static constexpr std::string_view PopupClearInterstitial_Close = "PopupClearInterstitial.Close";
     static constexpr std::string_view PopupClearInterstitial_Title = "PopupClearInterstitial.Title";
+
+    static constexpr std::string_view PrizeBox_Title = "PrizeBox.Title";
+    static constexpr std::string_view PrizeBox_TopPrize = "PrizeBox.TopPrize";
+    static constexpr std::string_view PrizeBox_MoreKeys = "PrizeBox.MoreKeys";
+    static constexpr std::string_view PrizeBox_Won = "PrizeBox.Won";
+
+    static constexpr std::string_view ProgressReward_Title = "ProgressReward.Title";
+
     static constexpr std::string_view RewardAdBlocker_Title = "RewardAdBlocker.Title";
 
     static constexpr std::string_view PopUpForceConnection_Okay = "PopUpForceConnection.Okay";
@@ -586,27 +600,18 @@ struct LocalisationKeys {
     static constexpr std::string_view PopUpSettings_Title = "PopUpSettings.Title";
     static constexpr std::string_view PopUpSettings_Vibration = "PopUpSettings.Vibration";
 
-    static constexpr std::string_view PrizeBox_MoreKeys = "PrizeBox.MoreKeys";
-    static constexpr std::string_view PrizeBox_Title = "PrizeBox.Title";
-    static constexpr std::string_view PrizeBox_TopPrize = "PrizeBox.TopPrize";
-    static constexpr std::string_view PrizeBox_Won = "PrizeBox.Won";
-
     static constexpr std::string_view ProgressBar_Level = "ProgressBar.Level";
 
-    static constexpr std::string_view ProgressReward_Title = "ProgressReward.Title";
-
-    static constexpr std::string_view PublishButton_Label = "PublishButton.Label";
-
-    static constexpr std::string_view PushMessage_Body1 = "PushMessage.Body1";
-    static constexpr std::string_view PushMessage_Body2 = "PushMessage.Body2";
-    static constexpr std::string_view PushMessage_Body3 = "PushMessage.Body3";
-    static constexpr std::string_view PushMessage_Body4 = "PushMessage.Body4";
-    static constexpr std::string_view PushMessage_Body5 = "PushMessage.Body5";
     static constexpr std::string_view PushMessage_Title1 = "PushMessage.Title1";
     static constexpr std::string_view PushMessage_Title2 = "PushMessage.Title2";
     static constexpr std::string_view PushMessage_Title3 = "PushMessage.Title3";
     static constexpr std::string_view PushMessage_Title4 = "PushMessage.Title4";
     static constexpr std::string_view PushMessage_Title5 = "PushMessage.Title5";
+    static constexpr std::string_view PushMessage_Body1 = "PushMessage.Body1";
+    static constexpr std::string_view PushMessage_Body2 = "PushMessage.Body2";
+    static constexpr std::string_view PushMessage_Body3 = "PushMessage.Body3";
+    static constexpr std::string_view PushMessage_Body4 = "PushMessage.Body4";
+    static constexpr std::string_view PushMessage_Body5 = "PushMessage.Body5";
 
     static constexpr std::string_view QteRewardPopUp_Body = "QteRewardPopUp.Body";
     static constexpr std::string_view QteRewardPopUp_Title = "QteRewardPopUp.Title";
@@ -757,8 +762,6 @@ struct LocalisationKeys {
     static constexpr std::string_view SpecialCarReaction_String17 = "SpecialCarReaction.String17";
     static constexpr std::string_view SpecialCarReaction_String18 = "SpecialCarReaction.String18";
 
-    static constexpr std::string_view StageCompleteScreen_Title = "StageCompleteScreen.Title";
-
     static constexpr std::string_view StartScreen_BonusLevel = "StartScreen.BonusLevel";
     static constexpr std::string_view StartScreen_Play = "StartScreen.Play";
     static constexpr std::string_view StartScreen_TapToStart = "StartScreen.TapToStart";
@@ -885,6 +888,7 @@ struct LocalisationKeys {
 
     static constexpr std::string_view VIP_Button = "VIP.Button";
     static constexpr std::string_view VIP_ChaseButton = "VIP.ChaseButton";
+    static constexpr std::string_view VIP_NoThanks = "VIP.NoThanks";
     static constexpr std::string_view VIP_FlavourText1 = "VIP.FlavourText1";
     static constexpr std::string_view VIP_FlavourText2 = "VIP.FlavourText2";
     static constexpr std::string_view VIP_FlavourText3 = "VIP.FlavourText3";
@@ -893,7 +897,6 @@ struct LocalisationKeys {
     static constexpr std::string_view VIP_FTUE1 = "VIP.FTUE1";
     static constexpr std::string_view VIP_FTUE2 = "VIP.FTUE2";
     static constexpr std::string_view VIP_FTUE3 = "VIP.FTUE3";
-    static constexpr std::string_view VIP_NoThanks = "VIP.NoThanks";
 };
 
 } // namespace pw

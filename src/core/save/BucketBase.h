@@ -10,6 +10,17 @@
 #include <string_view>
 #include <vector>
 
+/// Declares a bucket whose keys are each written once. `LIST(KEY)` calls `KEY(NAME, "spelling")` for each key; every
+/// one becomes a constant of the bucket and is owned by it.
+#define PW_BUCKET(Type, bucketKey, LIST)                                                                               \
+    struct Type : ::pw::BucketBase {                                                                                   \
+        static constexpr std::string_view BUCKET_KEY = bucketKey;                                                      \
+        LIST(PW_BUCKET_CONSTANT)                                                                                       \
+        Type() : BucketBase(BUCKET_KEY, {LIST(PW_BUCKET_NAME)}) {}                                                     \
+    }
+#define PW_BUCKET_CONSTANT(NAME, spelling) static constexpr std::string_view NAME = spelling;
+#define PW_BUCKET_NAME(NAME, spelling) NAME,
+
 namespace pw {
 
 class SaveDataManager;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Log.h"
 #include "base/Statics.h"
 #include "core/scene/BaseBehaviour.h"
 #include "engine/fields/TypeInfo.h"
@@ -9,8 +10,15 @@
 
 namespace pw {
 
+/// Whether a manager that no scene holds may be made without a word: only in a tool that shows one template apart
+/// from the game's scenes, where every manager has its defaults.
+struct SceneSingletons {
+    static inline Static<bool> mayBeMadeOutsideScenes;
+};
+
 /// The base of a component that exists once. The first to be created or asked for is kept across scene loads, and any
-/// other removes itself. A subclass that overrides OnCreate calls this one first.
+/// other removes itself. A subclass that overrides OnCreate calls this one first. A type with authored fields belongs
+/// in a scene: making one of those because no scene had it is logged as an error.
 template <class T>
 class MonoSingleton : public BaseBehaviour {
 public:
@@ -18,8 +26,7 @@ public:
     static Ref<T> Instance() {
         if (!Exist() && !World::Current().IsQuitting()) {
             const Ref<T> found = World::FindComponent<T>();
-            s_state->instance =
-                found ? found : SceneObject::Create(TypeInfo::Of(typeid(T)).Name())->template AddComponent<T>();
+            s_state->instance = found ? found : Make();
             InitialiseOnce();
         }
         return s_state->instance;
@@ -48,6 +55,15 @@ private:
         Ref<T> instance;
         bool isInitialized = false;
     };
+
+    /// A manager that files give values to belongs in its scene: one made here has only its defaults.
+    static Ref<T> Make() {
+        const TypeInfo& type = TypeInfo::Of(typeid(T));
+        if (!type.Members().fields.empty() && !*SceneSingletons::mayBeMadeOutsideScenes) {
+            Log::Error("{} is in no scene, so one was made without its authored fields", type.Name());
+        }
+        return SceneObject::Create(type.Name())->template AddComponent<T>();
+    }
 
     static void InitialiseOnce() {
         if (Exist() && !std::exchange(s_state->isInitialized, true)) {

@@ -13,7 +13,7 @@ float DecibelsToGain(float decibels) {
 
 void AudioMixerGroup::Describe(Fields<AudioMixerGroup>& fields) {
     fields.Add("name", &AudioMixerGroup::m_name);
-    fields.Add("parent", &AudioMixerGroup::m_parentName);
+    fields.Add("parentName", &AudioMixerGroup::m_parentName);
     fields.Add("volume", &AudioMixerGroup::m_volume);
     fields.Add("volumeParameter", &AudioMixerGroup::m_volumeParameter);
     fields.Add("pitchParameter", &AudioMixerGroup::m_pitchParameter);

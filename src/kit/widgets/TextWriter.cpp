@@ -1,7 +1,6 @@
 #include "kit/widgets/TextWriter.h"
 
 #include "base/Utf8.h"
-#include "core/Brelvo.h"
 #include "core/Ruzevore.h"
 #include "engine/fields/Fields.h"
 #include "engine/ui/graphics/Text.h"
@@ -69,7 +68,7 @@ Routine TextWriter::TypeOut(float typeSpeed, Callback<> callback) {
 
 void TextWriter::Chatter() {
     if (std::exchange(m_sound, !m_sound)) {
-        Brelvo::PlayOneShotSFX(Ruzevore::Audio()->AudioSoundList().Talk);
+        Ruzevore::Audio()->PlayOneShotSFX(Ruzevore::Audio()->AudioSoundList().Talk);
     }
 }
 

@@ -140,7 +140,7 @@ TEST_F(AudioTest, BadFilesAreErrorsThatNameThem) {
         EXPECT_FALSE(Resources::Load<AudioClip>(name));
         EXPECT_THAT(m_world.TakeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".ogg")));
     }
-    m_world.WriteAsset("Loop.json", R"({"type": "AudioMixer", "groups": [{"name": "A", "parent": "A"}]})");
+    m_world.WriteAsset("Loop.json", R"({"type": "AudioMixer", "groups": [{"name": "A", "parentName": "A"}]})");
     EXPECT_FALSE(Resources::Load<AudioMixer>("Loop"));
     EXPECT_THAT(m_world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Loop.json")));
 }

@@ -70,6 +70,28 @@ TEST_F(Texts, EveryDeclaredKeyHasEnglishThatTheFontCanDraw) {
     }
 }
 
+/// The header is written from the English texts, so a text added without writing it again is caught here.
+TEST_F(Texts, EveryEnglishKeyIsDeclared) {
+    const KeySet declared = DeclaredKeys();
+    const std::string path = "Configs/Localisation/Localisation_en";
+    const DataNode file = DataNode::Parse(Resources::Read(path, ".txt").value(), path);
+    std::vector<std::string> english;
+    const std::function<void(const DataNode&, const std::string&)> walk = [&](const DataNode& table,
+                                                                              const std::string& prefix) {
+        for (const DataNode& member : table.Members()) {
+            const std::string key = prefix + member.Key();
+            member.Is(DataNode::Kind::TABLE) ? walk(member, key + ".") : english.push_back(key);
+        }
+    };
+    walk(*file.Find("text"), "");
+    static const std::regex NAME(R"(\w+(\.\w+)*)");
+    for (const std::string& key : english) {
+        EXPECT_TRUE(!std::regex_match(key, NAME) || declared.contains(key))
+            << key << " has an English text and no constant: run tools/scripts/localisation-keys";
+    }
+    EXPECT_GE(english.size(), declared.size());
+}
+
 TEST_F(Texts, EveryKeyThatAnAssetNamesIsDeclared) {
     const KeySet declared = DeclaredKeys();
     KeySet named;

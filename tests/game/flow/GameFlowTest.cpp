@@ -4,8 +4,6 @@
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/common/Tuning.h"
-#include "game/common/progress/ProgressionManager.h"
 #include "game/flow/project/ProjectStarterData.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/rewards/coins/SimpleBank.h"

@@ -64,6 +64,20 @@ TEST(LevelList, PlaysItsOwnLevelInPlaceOfAStageThatThisBuildLacks) {
                 testing::IsSupersetOf({testing::HasSubstr("ps_level_pool"), testing::HasSubstr("HelicopterScene")}));
 }
 
+/// A level that the order names and this build cannot play is left out, and said to be.
+TEST(LevelList, NamesALevelOfTheOrderThatItLeavesOut) {
+    TestGame game;
+    game.TakeWarnings();
+    LevelOrderManager& list = *LevelOrderManager::Instance();
+    const int count = list.GetlevelCount();
+    list.SetLevelDataFilter([](const std::string& id) { return id != "C05"; });
+    EXPECT_EQ(list.GetlevelCount(), count - 1);
+    EXPECT_THAT(game.TakeWarnings(),
+                testing::ElementsAre(testing::HasSubstr("\"C05\", which is not a playable level")));
+    list.SetLevelDataFilter(&LevelManager::FilterFunc);
+    EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty()) << "every shipped level is playable";
+}
+
 TEST(LevelList, NewSettingsLeaveTheHelicopterOfferAloneOncePlayHasStarted) {
     TestGame game;
     for (const bool hasStarted : {false, true}) {

@@ -1,4 +1,5 @@
 #include "Staging.h"
+#include "base/EnumNames.h"
 #include "core/Brelvo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Text.h"
@@ -22,9 +23,12 @@ TEST(Interrogation, BribeIsTenLevelsOfEarningsRoundedUpToHundreds) {
 
 TEST(Interrogation, WalksClearOfEveryBodyStyleAndFramesTheDriver) {
     StagedGame game;
-    for (int style = 0; style <= static_cast<int>(Car::CarTypes::CARELEVEN); ++style) {
+    for (const std::string_view style : ENUM_NAMES<Car::CarTypes>) {
+        if (style.empty()) {
+            continue;
+        }
         SCOPED_TRACE(style);
-        Car& car = game.PullOver(static_cast<Car::CarTypes>(style));
+        Car& car = game.PullOver(ParseEnum<Car::CarTypes>(style).value());
         float nearest = INFINITY;
         ASSERT_TRUE(game->StepUntil([&] {
             nearest = std::min(nearest, car.Object().Position().x - Camera::Main()->Object().Position().x);

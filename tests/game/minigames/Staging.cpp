@@ -1,5 +1,6 @@
 #include "Staging.h"
 
+#include "base/EnumNames.h"
 #include "core/Brelvo.h"
 #include "core/loading/ProgressManager.h"
 #include "engine/resources/Resources.h"
@@ -22,12 +23,22 @@ void StagedGame::StartPatrol() {
     (*this)->Step(30);
 }
 
+/// Taken from the cars that traffic is drawn from, so that a new body style needs nothing here.
+std::shared_ptr<Template> StagedGame::CarOfStyle(Car::CarTypes style) {
+    for (const std::shared_ptr<Template>& car : PatrolCar().GetComponentInParent<CarManager>()->Cars()) {
+        if (const Ref<Car> found = car ? car->Root().GetComponent<Car>() : nullptr;
+            found && found->CarType() == style) {
+            return car;
+        }
+    }
+    throw PlaytestFailure(fmt::format("no car of the spawn list has the body style {}", EnumName(style)));
+}
+
 Car& StagedGame::PullOver(Car::CarTypes style, bool offersBribe) {
-    constexpr std::array PREFABS{"Pickup", "Sedan", "Suv", "Taxi", "Hatchback", "Van", "Coupe"};
     StartPatrol();
-    Car& car = *Instantiate<Car>(
-        fmt::format("Prefabs/Cars/{}", PREFABS.at(static_cast<int>(style))),
-        {Vec3(0, 0, -50), NO_ROTATION, PatrolCar().GetComponentInParent<CarManager>()->Object().Parent()});
+    Car& car =
+        *Instantiate<Car>(CarOfStyle(style), {Vec3(0, 0, -50), NO_ROTATION,
+                                              PatrolCar().GetComponentInParent<CarManager>()->Object().Parent()});
     car.ConfigCar(Resources::Load<DriverData>("Drivers/Special/RunnerGetawayDriver"), 0);
     car.CarDriver()->willBribe = offersBribe;
     HandOverManager::Instance()->StoreCar(car);

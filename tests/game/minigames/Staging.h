@@ -22,6 +22,8 @@ public:
     bool RunUntilStartScreen() { return (*this)->StepUntil(&Bot::IsAtStartScreen); }
 
     static PlayerCar& PatrolCar();
+    /// The first car of the spawn list that has this body style.
+    static std::shared_ptr<Template> CarOfStyle(Car::CarTypes style);
     /// All but the stored car.
     static std::vector<Ref<Car>> Traffic();
 

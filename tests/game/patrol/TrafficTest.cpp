@@ -12,6 +12,7 @@
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/road/RoadManager.h"
+#include "game/patrol/traffic/CarBrain.h"
 #include "game/patrol/traffic/CarManager.h"
 #include "support/TestGame.h"
 
@@ -212,6 +213,71 @@ TEST(Traffic, MakesWayForTheRobberThatOvertakesIt) {
         }
         game->Up();
     }
+}
+
+/// Where a traffic car would stand, with its bumper about two units short of the car ahead, a car stopped a little
+/// behind in the next lane would box the patrol car in for good. It edges up instead, and gets by: out into the next
+/// lane once that is clear, or, with no lane to take, by touching the stopped car, which knocks it aside.
+TEST(Traffic, ThePatrolCarEdgesUpToACarThatStandsInItsWayAndGetsBy) {
+    TestGame game;
+    const std::vector<Ref<Car>> column = Column(game, {{SOBER, 21}});
+    game->Up(); // the scanner no longer holds the patrol car's pace
+    PlayerCar& patrol = *CarManager::GetCurrentPlayerCar();
+    const int lane = patrol.GetCurrentLane();
+    Car& ahead = *Instantiate<Car>(
+        "Prefabs/Cars/Sedan", {Vec3(RoadManager::Instance()->GetLanePos(lane), 0, patrol.Object().Position().z + 30),
+                               NO_ROTATION, patrol.Object().Parent()});
+    ahead.ConfigCar(Resources::Load<DriverData>(SOBER), lane);
+    for (Car* stopping : {&ahead, &*column[0]}) {
+        stopping->ScanComplete();
+    }
+    const auto gap = [&] { return ahead.Object().Position().z - patrol.Object().Position().z; };
+    float closest = INFINITY;
+    for (int frame = 0; frame < 20 * Time::TICKS_PER_SECOND && gap() > 0; ++frame) {
+        game->Step();
+        closest = std::min(closest,
+                           std::abs(ahead.Object().Position().x - patrol.Object().Position().x) < 1 ? gap() : closest);
+    }
+    EXPECT_LT(closest, 5) << "the patrol car stood short of the car ahead";
+    EXPECT_LT(gap(), 0) << "the patrol car was boxed in";
+}
+
+/// Whatever waits for it to stop, such as the patrol car following it to the roadside, reads its speed.
+TEST(Traffic, ACarHitOutsideARamStopsDeadAndSaysSo) {
+    TestGame game;
+    Car& car = *Column(game, {{SOBER, 30}}).front();
+    car.SetSpeed(10);
+    game->Step(30);
+    car.HandleBeingHit(true, true, false);
+    const float z = car.Object().Position().z;
+    game->Step(2 * Time::TICKS_PER_SECOND);
+    EXPECT_TRUE(car.Crashed());
+    EXPECT_EQ(car.GetCurrentSpeed(), 0);
+    EXPECT_EQ(car.Object().Position().z, z);
+}
+
+/// Far faster than the patrol car, a runner or robber that comes from behind starts in a lane of its own.
+TEST(Traffic, ACarFromBehindStartsInAnotherLaneThanThePatrolCar) {
+    int met = 0;
+    for (const int level : {10, 15, 21, 25, 28}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            TestGame game(seed);
+            game.StartLevel(level);
+            // Without the pursuit, a runner is placed as any other driver.
+            Brelvo::SetList<std::string>("tools_unlocked", {"PA", "Arrest", "Pursuit"});
+            game.Relaunch();
+            const int start = LevelManager::Instance()->GetLevelData<PathwardenLevelData>()->playerStartLane;
+            for (const Ref<Car>& car : Traffic()) {
+                if (car->GetDriverData()->speedFromBehind && std::abs(Ahead(*car) + 10) < 1) {
+                    ++met;
+                    // The patrol car may already have begun a lane change of its own, so its lane is taken from where
+                    // it began.
+                    EXPECT_NE(car->GetCurrentLane(), start) << "level " << level << ", seed " << seed;
+                }
+            }
+        }
+    }
+    EXPECT_GE(met, 10) << "the levels' cars from behind were not spawned";
 }
 
 TEST(Traffic, ThatAppearedDuringAPursuitDrivesOnAfterTheNextPullOver) {

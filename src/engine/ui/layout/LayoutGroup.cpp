@@ -6,11 +6,11 @@ namespace pw {
 
 void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
     fields.Add("padding", &LayoutGroup::m_padding);
-    fields.Add("align", &LayoutGroup::m_alignment);
+    fields.Add("align", &LayoutGroup::m_align);
 }
 
 Rect LayoutGroup::Aligned(const Rect& area, Vec2 size) const {
-    const Vec2 min = area.min + (area.Size() - size) * ToShares(m_alignment);
+    const Vec2 min = area.min + (area.Size() - size) * ToShares(m_align);
     return {min, min + size};
 }
 

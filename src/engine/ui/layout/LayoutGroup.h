@@ -33,7 +33,7 @@ protected:
 
 private:
     Vec4 m_padding{0};
-    Alignment m_alignment = Alignment::CENTER;
+    Alignment m_align = Alignment::CENTER;
 };
 
 } // namespace pw

@@ -11,7 +11,7 @@ void TextBase::Describe(Fields<TextBase>& fields) {
     fields.Add("style", &TextBase::m_style);
     fields.Add("size", &TextBase::m_size);
     fields.Add("minScale", &TextBase::m_minScale);
-    fields.Add("align", &TextBase::m_alignment);
+    fields.Add("align", &TextBase::m_align);
     fields.Add("wrap", &TextBase::m_wrap);
     fields.Add("balance", &TextBase::m_balance);
     fields.Add("richText", &TextBase::m_richText);
@@ -60,7 +60,7 @@ TextFormat TextBase::Format() const {
     return {.size = GetFontSize(),
             .minSize = GetFontSize() * m_minScale,
             .lineSpacing = Style().lineSpacing,
-            .alignment = ToShares(m_alignment),
+            .alignment = ToShares(m_align),
             .wrap = m_wrap,
             .balance = m_balance};
 }

@@ -43,7 +43,7 @@ private:
     std::shared_ptr<TextStyle> m_style;
     float m_size = 0;        // 0: the style's
     float m_minScale = 0.5f; // how far it may shrink to fit
-    Alignment m_alignment = Alignment::CENTER;
+    Alignment m_align = Alignment::CENTER;
     bool m_wrap = true;
     bool m_balance = false; // wrapped lines come out near one length
     bool m_richText = true;

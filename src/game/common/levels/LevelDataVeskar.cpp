@@ -12,6 +12,8 @@
 #include "settings/GameSettings.h"
 #include "settings/rewards/GameplaySettingsGroup.h"
 
+#include <fmt/ranges.h>
+
 namespace pw {
 namespace {
 
@@ -119,8 +121,17 @@ std::shared_ptr<Level> LevelDataVeskar::GetSeverLevelData(int level, int stage) 
     return At(level).document;
 }
 
+/// A level that the order names and the filter drops never plays, so it is named: a level added to the content without
+/// being made playable would otherwise go missing without a word.
 void LevelDataVeskar::ApplyDataFilter(const FilterByClientId& filterFunc) {
-    std::erase_if(m_levels, [&](const Entry& entry) { return !std::ranges::all_of(entry.scenes, filterFunc); });
+    std::erase_if(m_levels, [&](const Entry& entry) {
+        const bool isKept = std::ranges::all_of(entry.scenes, filterFunc);
+        if (!isKept) {
+            Log::Warning("the level order names \"{}\", which is not a playable level, so it is left out",
+                         fmt::join(entry.scenes, ", "));
+        }
+        return !isKept;
+    });
 }
 
 std::shared_ptr<Asset> LevelDataVeskar::GetLevelCustomData(int /*level*/) const {

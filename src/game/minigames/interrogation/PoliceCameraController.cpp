@@ -15,7 +15,15 @@ constexpr std::string_view ANIM_CAMERAPOS_TOCARVARIANT2 = "CameraPos-ToCarVarian
 constexpr std::string_view ANIM_CAMERAPOS_TOCARVARIANT3 = "CameraPos-ToCarVariant3";
 constexpr std::string_view ANIM_CAMERAPOS_TOCARVARIANT11 = "CameraPos-ToCarVariant11";
 
-std::string_view WalkInFor(Car::CarTypes type) {
+} // namespace
+
+PW_REGISTER(PoliceCameraController);
+
+void PoliceCameraController::Describe(Fields<PoliceCameraController>& fields) {
+    fields.Add("animatorHelper", &PoliceCameraController::m_animatorHelper);
+}
+
+std::string_view PoliceCameraController::WalkInFor(Car::CarTypes type) {
     switch (type) {
     case Car::CarTypes::SEDAN: return ANIM_CAMERAPOS_TOCARSEDAN;
     case Car::CarTypes::SUV: return ANIM_CAMERAPOS_TOCARSUV;
@@ -25,14 +33,6 @@ std::string_view WalkInFor(Car::CarTypes type) {
     case Car::CarTypes::CARELEVEN: return ANIM_CAMERAPOS_TOCARVARIANT11;
     default: return ANIM_CAMERAPOS_TOTRUCK;
     }
-}
-
-} // namespace
-
-PW_REGISTER(PoliceCameraController);
-
-void PoliceCameraController::Describe(Fields<PoliceCameraController>& fields) {
-    fields.Add("animatorHelper", &PoliceCameraController::m_animatorHelper);
 }
 
 void PoliceCameraController::PlayWalkInAnimation(Car::CarTypes type, Callback<> onComplete) {

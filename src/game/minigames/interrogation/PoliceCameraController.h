@@ -15,6 +15,8 @@ public:
 
     /// Each body style has its window in a different place, and so a walk of its own.
     void PlayWalkInAnimation(Car::CarTypes type, Callback<> onComplete);
+    /// The state of the walk-in for this body style.
+    static std::string_view WalkInFor(Car::CarTypes type);
 
 private:
     Ref<AnimatorHelper> m_animatorHelper;

@@ -96,6 +96,7 @@ public:
     const std::shared_ptr<Driver>& CarDriver() const { return m_carDriver; }
     const std::shared_ptr<DriverData>& GetDriverData() const { return m_driverData; }
     CarTypes CarType() const { return m_carType; }
+    const std::shared_ptr<Template>& CloseUp() const { return m_closeUp; }
     Ref<SceneObject> CarHolder() const { return m_carHolder; }
     const std::vector<Ref<SceneObject>>& SteeringWheels() const { return m_steeringWheels; }
     Ref<Collider> GetCollider() const;

@@ -27,6 +27,8 @@ public:
     void ClearUsedCars();
 
     std::shared_ptr<Template> GetRandomCar() const;
+    /// The templates that traffic is drawn from.
+    const std::vector<std::shared_ptr<Template>>& Cars() const { return m_cars; }
     bool ZPosContainsCar(float z) const;
     /// An ordinary offender of this level that the player has not met, or none.
     std::shared_ptr<DriverData> GrabDriverDataForOverride() const;
