@@ -58,6 +58,32 @@ TEST_F(KitPopUpsTest, TheSettingsSwitchSoundAndVibrationAndWriteToSupport) {
     EXPECT_FALSE(PopUpBase::IsTherePopupActive());
 }
 
+TEST_F(KitPopUpsTest, ThePlayerIsToldOnceWhenProgressIsNotBeingKept) {
+    const auto saveACoin = [&](int coins) {
+        Brelvo::SetInt("simple_bank_money", coins);
+        Brelvo::Save();
+        world->StepSeconds(0.5f);
+    };
+    saveACoin(1);
+    saveACoin(2);
+    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+
+    phone.preferences.isFull = true;
+    saveACoin(3);
+    saveACoin(4);
+    ASSERT_TRUE(Showing("Body"));
+    EXPECT_THAT(Showing("Body")->GetComponent<Text>()->GetText(), testing::HasSubstr("progress isn't being saved"));
+    Press("Okay");
+    for (int coins = 5; coins < 8; ++coins) {
+        saveACoin(coins);
+    }
+    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+
+    phone.preferences.isFull = false;
+    saveACoin(8);
+    EXPECT_FALSE(phone.preferences.IsFailing()) << "the store goes on trying";
+}
+
 TEST_F(KitPopUpsTest, ALowRatingLeadsToFeedbackAndIsAskedForOnce) {
     AskForRating();
     Press("Star3");
