@@ -113,8 +113,8 @@ TEST_F(Storage, SavesInTheBackgroundLandInOrderAndAFailedOneIsNeverTakenForSucce
 }
 
 TEST_F(Storage, ADamagedFileIsKeptAsideAndThePreviousCopyIsUsed) {
-    const std::vector<std::string> damages{R"({"coins": 2)", "", "[1]", R"({"coins": 99999999999})", R"({"a": {}})",
-                                           "{}", R"({"coins": true})"};
+    const std::vector<std::string> damages{
+        R"({"coins": 2)", "", "[1]", R"({"coins": 99999999999})", R"({"a": {}})", "{}", R"({"coins": true})"};
     for (const std::string& damage : damages) {
         SaveCoins(1);
         SaveCoins(2);

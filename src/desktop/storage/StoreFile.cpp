@@ -60,7 +60,8 @@ void CopyAside(const std::filesystem::path& path, const std::string& text, const
     const std::filesystem::path aside = AsidePath(path);
     const std::error_code error = Files::Write(aside, text);
     Log::Warning("{} is damaged: {} cannot be read{}; {}", path.native(), fmt::join(keys, ", "),
-                 taken.empty() ? "" : fmt::format(", and {} is taken from the copy from before", fmt::join(taken, ", ")),
+                 taken.empty() ? ""
+                               : fmt::format(", and {} is taken from the copy from before", fmt::join(taken, ", ")),
                  error ? error.message() : "it is kept as " + aside.native());
 }
 
