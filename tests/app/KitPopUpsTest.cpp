@@ -58,32 +58,6 @@ TEST_F(KitPopUpsTest, TheSettingsSwitchSoundAndVibrationAndWriteToSupport) {
     EXPECT_FALSE(PopUpBase::IsTherePopupActive());
 }
 
-TEST_F(KitPopUpsTest, ThePlayerIsToldOnceWhenProgressIsNotBeingKept) {
-    const auto saveACoin = [&](int coins) {
-        Brelvo::SetInt("simple_bank_money", coins);
-        Brelvo::Save();
-        world->StepSeconds(0.5f);
-    };
-    saveACoin(1);
-    saveACoin(2);
-    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
-
-    phone.preferences.isFull = true;
-    saveACoin(3);
-    saveACoin(4);
-    ASSERT_TRUE(Showing("Body"));
-    EXPECT_THAT(Showing("Body")->GetComponent<Text>()->GetText(), testing::HasSubstr("progress isn't being saved"));
-    Press("Okay");
-    for (int coins = 5; coins < 8; ++coins) {
-        saveACoin(coins);
-    }
-    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
-
-    phone.preferences.isFull = false;
-    saveACoin(8);
-    EXPECT_FALSE(phone.preferences.IsFailing()) << "the store goes on trying";
-}
-
 TEST_F(KitPopUpsTest, ALowRatingLeadsToFeedbackAndIsAskedForOnce) {
     AskForRating();
     Press("Star3");
@@ -231,6 +205,33 @@ TEST_F(ConsentTest, TheServersRecordIsCorrectedWhenOlderAndObeyedWhenItRevokes) 
         EXPECT_EQ(sent.size(), sends) << status;
         EXPECT_EQ(Ruzevore::GDPR()->HasGivenConsent(), consents) << status;
     }
+}
+
+/// From the first start on, nothing can be saved.
+struct ProgressNotKept : BootFixture {
+    void SaveACoin(int coins) {
+        Brelvo::SetInt("simple_bank_money", coins);
+        Brelvo::Save();
+        world->StepSeconds(0.5f);
+    }
+};
+
+TEST_F(ProgressNotKept, ThePlayerIsToldOnceInTheGame) {
+    phone.preferences.isFull = true;
+    Launch();
+    FinishLoading();
+    SaveACoin(1);
+    ASSERT_TRUE(Showing("Body"));
+    EXPECT_THAT(Showing("Body")->GetComponent<Text>()->GetText(), testing::HasSubstr("progress isn't being saved"));
+    Press("Okay");
+    for (int coins = 2; coins < 6; ++coins) {
+        SaveACoin(coins);
+    }
+    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+
+    phone.preferences.isFull = false;
+    SaveACoin(6);
+    EXPECT_FALSE(phone.preferences.IsFailing()) << "the store goes on trying";
 }
 
 } // namespace
