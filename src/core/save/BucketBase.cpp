@@ -153,8 +153,7 @@ void BucketBase::SetAside(const KeyValueStore::Value& unreadable, bool isRecover
     const std::string key = m_bucketKey + UNREADABLE_SUFFIX;
     Log::Warning("the saved bucket {} cannot be read, {}; its text is kept as {}", m_bucketKey,
                  isRecovered ? "so it is taken from the copy from before"
-                             : "and neither can the copy from before, so "
-                               "it starts empty",
+                             : "nor can the copy from before, so it starts empty",
                  key);
     Platform::Get().preferences.SetString(
         key, std::visit([](const auto& value) { return fmt::format("{}", value); }, unreadable));
