@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "base/ParseNumber.h"
 #include "base/text/Strings.h"
+#include "desktop/window/Alert.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -65,14 +66,27 @@ int Run(CLI::App& parser, std::span<char*> arguments, const std::function<int()>
     }
 }
 
-int Play(std::span<char*> arguments) {
+int Play(std::span<char*> arguments, const std::function<void(const std::string&)>& alert) {
     CLI::App parser("Patrol the road, scan number plates, and decide who drives on.", "pathwarden");
     LaunchOptions options;
     AddGameOptions(parser, options);
     return Run(parser, arguments, [&] {
-        Application(options).Run();
+        std::optional<Application> game;
+        try {
+            game.emplace(options);
+        } catch (const std::exception& fault) {
+            fmt::print(stderr, "{}: {}\n", parser.get_name(), fault.what());
+            std::fflush(stderr);
+            alert(fmt::format("Pathwarden cannot start: {}.", fault.what()));
+            return BAD_INPUT_STATUS;
+        }
+        game->Run();
         return 0;
     });
+}
+
+int Play(std::span<char*> arguments) {
+    return Play(arguments, [](const std::string& message) { ShowAlert("Pathwarden", message); });
 }
 
 } // namespace pw::CommandLine

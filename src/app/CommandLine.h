@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 namespace CLI {
 class App;
@@ -22,7 +23,9 @@ void AddSizeOption(CLI::App& parser, std::optional<glm::ivec2>& size);
 /// becomes one line on standard error and BAD_INPUT_STATUS.
 int Run(CLI::App& parser, std::span<char*> arguments, const std::function<int()>& program);
 
-/// The whole of the `pathwarden` program.
+/// The whole of the `pathwarden` program. When the game cannot start, it says why on standard error and in a window,
+/// which `alert` shows.
+int Play(std::span<char*> arguments, const std::function<void(const std::string&)>& alert);
 int Play(std::span<char*> arguments);
 
 } // namespace pw::CommandLine

@@ -1,6 +1,7 @@
 #include "backend/AuthDetails.h"
 
 #include "backend/cache/ResponseObjectHandler.h"
+#include "base/Log.h"
 #include "core/utils/Crypto.h"
 #include "core/utils/TimeUtils.h"
 #include "platform/KeyValueStore.h"
@@ -40,6 +41,12 @@ void AuthDetails::LoadFromPlayerPreferences() {
     }
     authResourceVariant = platform.preferences.GetString(RESOURCE_VARIANT_KEY);
     freezeRequests = platform.preferences.GetInt(FREEZE_KEY) == 1;
+    // Without its key no request of the player can be signed, and a server that checks would refuse them all.
+    if (!authPlayerId.empty() && authCreationKey.empty()) {
+        Log::Warning("the signing key of player {} is lost, so a new player is created", authPlayerId);
+        authPlayerId.clear();
+        platform.preferences.SetString(PLAIN_TEXTS[0].key, authPlayerId);
+    }
 }
 
 void AuthDetails::SaveToPlayerPreferences() const {

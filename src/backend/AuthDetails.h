@@ -8,6 +8,7 @@ class ResponseObjectHandler;
 
 /// Who this install and its player are, from run to run. The two secrets are kept in the protected store.
 struct AuthDetails {
+    /// A player whose signing key is lost is forgotten, so that a new one is created as on a first start.
     void LoadFromPlayerPreferences();
     void SaveToPlayerPreferences() const;
     void initAuthInstallId(int seed);

@@ -7,7 +7,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, Deploy
       m_folder(dataFolder),
       m_log(m_folder.Path() / "pathwarden.log"),
       m_preferences(m_folder.Path() / "preferences.json"),
-      m_protectedStore(m_folder.Path() / "protected.json", {.isPrivate = true}),
+      m_protectedStore(m_folder.Path() / "protected.json", {.isPrivate = true}, StoreFile::Backup::CURRENT),
       m_http({.caFile = m_deployment.caFile}),
       m_network(m_deployment.network),
       m_usageReports(clock.EpochMilliseconds()),

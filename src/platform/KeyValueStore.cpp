@@ -36,19 +36,24 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     // A write on its way would otherwise land after this one.
     Settle();
-    m_hasChanged = (m_hasChanged || IsBehind()) && !Write(m_values);
+    if (m_hasChanged || IsBehind()) {
+        m_hasChanged = !Write(m_values);
+        m_isFailing = m_hasChanged;
+    }
     return !m_hasChanged;
 }
 
 void KeyValueStore::SaveInBackground() {
     if (m_hasChanged || IsBehind()) {
         m_hasChanged = false;
+        m_isFailing = false;
         WriteInBackground(m_values);
     }
 }
 
-void KeyValueStore::Load(Values values) {
+void KeyValueStore::Load(Values values, Values earlier) {
     m_values = std::move(values);
+    m_earlier = std::move(earlier);
     m_hasChanged = false;
 }
 

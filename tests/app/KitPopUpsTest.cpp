@@ -207,6 +207,33 @@ TEST_F(ConsentTest, TheServersRecordIsCorrectedWhenOlderAndObeyedWhenItRevokes) 
     }
 }
 
+/// From the first start on, nothing can be saved.
+struct ProgressNotKept : BootFixture {
+    void SaveACoin(int coins) {
+        Brelvo::SetInt("simple_bank_money", coins);
+        Brelvo::Save();
+        world->StepSeconds(0.5f);
+    }
+};
+
+TEST_F(ProgressNotKept, ThePlayerIsToldOnceInTheGame) {
+    phone.preferences.isFull = true;
+    Launch();
+    FinishLoading();
+    SaveACoin(1);
+    ASSERT_TRUE(Showing("Body"));
+    EXPECT_THAT(Showing("Body")->GetComponent<Text>()->GetText(), testing::HasSubstr("progress isn't being saved"));
+    Press("Okay");
+    for (int coins = 2; coins < 6; ++coins) {
+        SaveACoin(coins);
+    }
+    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+
+    phone.preferences.isFull = false;
+    SaveACoin(6);
+    EXPECT_FALSE(phone.preferences.IsFailing()) << "the store goes on trying";
+}
+
 } // namespace
 
 } // namespace pw

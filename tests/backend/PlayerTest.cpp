@@ -81,6 +81,24 @@ TEST_F(Players, TheSigningKeyIsKeptInTheProtectedStoreAlone) {
     EXPECT_THAT(Gzip::Decompress(frame.substr(4)).value(), Not(HasSubstr(key)));
 }
 
+TEST_F(Players, APlayerWhoseSigningKeyIsLostIsCreatedAgainAsOnAFirstStart) {
+    LaunchAndListen();
+    const std::string installId = Client().GetAuthPlayer().authInstallId;
+    phone.protectedStore.saved.clear();
+    LaunchAndListen();
+    EXPECT_THAT(run->world.TakeWarnings(), ElementsAre(HasSubstr("signing key of player player-1 is lost")));
+    LaunchAndListen();
+    EXPECT_THAT(run->world.TakeWarnings(), IsEmpty());
+    EXPECT_THAT(TakeHeard(), ElementsAre("new player-1", "new player-2", "got player-2"));
+    EXPECT_EQ(Client().GetAuthPlayer().authInstallId, installId);
+    EXPECT_EQ(Client().GetAuthPlayer().authCreationKey, backend.SigningKey("player-2"));
+
+    backend.SetDocuments("parcels", "[]");
+    Ask(Parcels());
+    Run();
+    EXPECT_THAT(TakeHeard(), ElementsAre(testing::StartsWith("finished"))) << "the new key signs what is asked";
+}
+
 TEST_F(Players, OnlyANewAndRealAdvertisingIdOrTokenIsSent) {
     const auto updates = [&] {
         std::vector<std::string> args;

@@ -108,23 +108,46 @@ TEST_F(SaveDataTest, ChangedBucketsAreStoredCompressedLessWhatJsonCannotHold) {
     EXPECT_EQ(Brelvo::GetInt("COLOR_BLIND_ON", 4), 4);
 }
 
-TEST_F(SaveDataTest, AnUnreadableBucketIsSetAsideAndCostsNoOther) {
-    const std::string damaged[] = {
+TEST_F(SaveDataTest, AnUnreadableBucketIsTakenFromTheEarlierCopyOrElseSetAsideAndCostsNoOther) {
+    {
+        SavingRun run(phone);
+        Brelvo::SetInt(ANY_KEY, 30);
+        Brelvo::Save();
+    }
+    const KeyValueStore::Value good = phone.preferences.saved.at(ANY_BUCKET);
+    const std::string data = Stored(ANY_BUCKET)["data"].Text();
+    const std::vector<KeyValueStore::Value> damaged = {
         "{not json",
         "[1]",
         R"({"compressed": true})",
         R"({"compressed": true, "data": "!!"})",
         R"({"compressed": true, "data": "aGVsbG8="})",
         R"({"compressed": true, "data": ")" + Compression::CompressStringGZip("7") + "\"}",
+        R"({"compressed": true, "data": ")" + data.substr(0, 30) + (data[30] == 'A' ? 'B' : 'A') + data.substr(31) +
+            "\"}",
+        R"({"compressed": "true", "data": ")" + data + "\"}",
+        R"({"compressed": true, "data": 5})",
+        5,
     };
-    for (const std::string& text : damaged) {
-        phone.preferences.saved = {{ANY_BUCKET, text}, {"Audio", R"({"SFX_ENABLED": 0})"}};
-        SavingRun run(phone);
-        EXPECT_THAT(run.world.TakeWarnings(), ElementsAre(HasSubstr(ANY_BUCKET))) << text;
-        EXPECT_FALSE(Brelvo::GetBool(BucketAudio::SFX_ENABLED, true));
-        EXPECT_EQ(Brelvo::IncrementAndSetInt(ANY_KEY), 1);
-        Brelvo::Save();
-        EXPECT_EQ(std::get<std::string>(phone.preferences.saved.at("BUCKET_GAMEPLAYSUBMODULE_UNREADABLE")), text);
+    for (const KeyValueStore::Value& value : damaged) {
+        const std::string text = std::visit([](const auto& stored) { return fmt::format("{}", stored); }, value);
+        for (const bool hasEarlier : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {} copy from before", text, hasEarlier ? "with a" : "without a"));
+            phone.preferences.saved = {{ANY_BUCKET, value}, {"Audio", R"({"SFX_ENABLED": 0})"}};
+            phone.preferences.earlier = {{ANY_BUCKET, hasEarlier ? good : value}};
+            phone.preferences.isEarlierKept = false;
+            SavingRun run(phone);
+            EXPECT_THAT(run.world.TakeWarnings(),
+                        ElementsAre(testing::AllOf(HasSubstr(ANY_BUCKET),
+                                                   HasSubstr(hasEarlier ? "taken from the copy" : "starts empty"))));
+            EXPECT_TRUE(phone.preferences.isEarlierKept);
+            EXPECT_FALSE(Brelvo::GetBool(BucketAudio::SFX_ENABLED, true));
+            EXPECT_EQ(Brelvo::GetInt(ANY_KEY, 0), hasEarlier ? 30 : 0);
+            Brelvo::SetInt(ANY_KEY, 1, "more");
+            Brelvo::Save();
+            EXPECT_EQ(std::get<std::string>(phone.preferences.saved.at("BUCKET_GAMEPLAYSUBMODULE_UNREADABLE")), text);
+            EXPECT_EQ(JSON::JsonDecode(Content(ANY_BUCKET)).Table().size(), hasEarlier ? 2 : 1);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/storage/DataFolder.h"
 #include "desktop/storage/DeploymentFile.h"
+#include "desktop/storage/LogFile.h"
 #include "desktop/storage/StoreFile.h"
 #include "support/ErrorWatch.h"
 #include "support/TempFolder.h"
@@ -8,9 +9,13 @@
 
 #include <future>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 namespace pw {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Storage : testing::Test, ErrorWatch {
     void SaveCoins(int coins) const {
@@ -108,7 +113,8 @@ TEST_F(Storage, SavesInTheBackgroundLandInOrderAndAFailedOneIsNeverTakenForSucce
 }
 
 TEST_F(Storage, ADamagedFileIsKeptAsideAndThePreviousCopyIsUsed) {
-    const std::vector<std::string> damages{R"({"coins": 2)", "", "[1]", R"({"coins": 99999999999})", R"({"a": {}})"};
+    const std::vector<std::string> damages{
+        R"({"coins": 2)", "", "[1]", R"({"coins": 99999999999})", R"({"a": {}})", "{}", R"({"coins": true})"};
     for (const std::string& damage : damages) {
         SaveCoins(1);
         SaveCoins(2);
@@ -117,14 +123,112 @@ TEST_F(Storage, ADamagedFileIsKeptAsideAndThePreviousCopyIsUsed) {
         EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("preferences.json is damaged")));
     }
     EXPECT_EQ(Files::Read(file.native() + ".damaged"), damages.front());
-    EXPECT_EQ(Files::Read(file.native() + ".damaged-5"), damages.back());
+    for (std::size_t number = 2; number < damages.size(); ++number) {
+        EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", file.native(), number)), damages[number - 1]);
+    }
 }
 
-TEST_F(Storage, OneCopyOfTheGameHasTheFolderAtATime) {
-    std::optional<DataFolder> first(folder.Path());
+TEST_F(Storage, AValueThatCannotBeReadIsTakenFromTheCopyBeforeWhichOutlivesTheNextSave) {
+    SaveCoins(1);
+    SaveCoins(2);
+    folder.Write("preferences.json", R"({"coins": [2], "name": "Zoë", "flag": true})");
+    {
+        StoreFile store(file);
+        EXPECT_EQ(store.GetInt("coins"), 1);
+        EXPECT_EQ(store.GetString("name"), "Zoë");
+        EXPECT_FALSE(store.HasKey("flag"));
+        EXPECT_EQ(store.Earlier().at("coins"), KeyValueStore::Value(1));
+        EXPECT_THAT(TakeWarnings(),
+                    testing::ElementsAre(testing::AllOf(HasSubstr("coins, flag cannot be read"),
+                                                        HasSubstr("coins is taken from the copy from before"))));
+        store.SetInt("gems", 5);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_THAT(Files::Read(file.native() + ".damaged").value(), HasSubstr("[2]"));
+    EXPECT_EQ(StoreFile(file.native() + ".previous").All(), (KeyValueStore::Values{{"coins", 1}}));
+    EXPECT_EQ(StoreFile(file).All(), (KeyValueStore::Values{{"coins", 1}, {"gems", 5}, {"name", "Zoë"}}));
+
+    // So too when a reader of the store finds a value damaged: only the save after the next one moves the copy on.
+    StoreFile store(file);
+    store.ReportDamage();
+    for (const int gems : {6, 7}) {
+        store.SetInt("gems", gems);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(StoreFile(file.native() + ".previous").GetInt("gems", -1), gems == 6 ? -1 : 6);
+    }
+}
+
+TEST_F(Storage, AStoreEmptiedOnPurposeKeepsNoCopyFromBefore) {
+    SaveCoins(1);
+    SaveCoins(2);
+    StoreFile store(file);
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(Files::Exists(file.native() + ".previous"));
+    EXPECT_EQ(LoadCoins(), -1);
+}
+
+TEST_F(Storage, ACopyThatMustNotLagIsKeptEqualToTheFile) {
+    const auto open = [&] { return StoreFile(file, {.isPrivate = true}, StoreFile::Backup::CURRENT); };
+    {
+        StoreFile store(file, {.isPrivate = true});
+        store.SetString("key", "");
+        ASSERT_TRUE(store.Save());
+        store.SetString("key", "secret");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::filesystem::path previous = file.native() + ".previous";
+    EXPECT_EQ(open().GetString("key"), "secret") << "a copy that lags is brought up to date";
+    EXPECT_EQ(StoreFile(previous).GetString("key"), "secret");
+    EXPECT_EQ(std::filesystem::status(previous).permissions(), std::filesystem::perms(0600));
+
+    {
+        StoreFile store = open();
+        store.SetString("key", "newer");
+        ASSERT_TRUE(store.Save());
+    }
+    folder.Write("preferences.json", "{\"key\": ");
+    EXPECT_EQ(open().GetString("key"), "newer");
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(Storage, SavingGoesOnWhenTheCopyFromBeforeCannotBeKept) {
+    std::filesystem::create_directory(file.native() + ".previous");
+    for (int coins = 1; coins <= 3; ++coins) {
+        SaveCoins(coins);
+        EXPECT_EQ(LoadCoins(), coins);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file.native() + ".previous"));
+    const std::vector<std::string> warnings = TakeWarnings();
+    EXPECT_THAT(warnings, testing::Each(HasSubstr("preferences.json.previous is not a file")));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("saved without a copy from before")));
+}
+
+TEST_F(Storage, OneCopyOfTheGameHasTheFolderAtATimeWhateverStateTheLockFileIsIn) {
+    const std::filesystem::path lock = folder.Path() / "pathwarden.lock";
+    const std::vector<std::pair<std::string, std::function<void()>>> states{
+        {"absent", [] {}},
+        {"a folder", [&] { std::filesystem::create_directory(lock); }},
+        {"a loop", [&] { std::filesystem::create_symlink(lock, lock); }},
+        {"a link into nowhere", [&] { std::filesystem::create_symlink(folder.Path() / "gone/lock", lock); }},
+        {"unreadable", [&] { std::filesystem::permissions(folder.Write("pathwarden.lock", ""), {}); }},
+    };
+    for (const auto& [state, make] : states) {
+        std::filesystem::remove_all(lock);
+        make();
+        std::optional<DataFolder> first(folder.Path());
+        EXPECT_THAT([&] { DataFolder{folder.Path()}; },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy of the game is using")))
+            << state;
+        first.reset();
+        EXPECT_NO_THROW(DataFolder{folder.Path()}) << state;
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << state << ": the folder can be written";
+    }
+
+    // An older copy locks only the file.
+    const FileDescriptor older(::open(folder.Write("pathwarden.lock", "").c_str(), O_RDWR));
+    ASSERT_EQ(::flock(older.Get(), LOCK_EX), 0);
     EXPECT_THROW(DataFolder{folder.Path()}, std::runtime_error);
-    first.reset();
-    EXPECT_NO_THROW(DataFolder{folder.Path()});
 }
 
 TEST_F(Storage, AFolderThatCannotBeWrittenIsOnlyReported) {
@@ -135,6 +239,17 @@ TEST_F(Storage, AFolderThatCannotBeWrittenIsOnlyReported) {
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(store.GetInt("coins"), 1);
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("cannot write to"), HasSubstr("cannot save")));
+}
+
+TEST_F(Storage, TheLogOfTheRunBeforeIsKept) {
+    const std::filesystem::path log = folder.Path() / "pathwarden.log";
+    for (const char* run : {"first", "second", "third"}) {
+        const LogFile file(log);
+        Log::Info("{} run", run);
+    }
+    EXPECT_THAT(Files::Read(log).value(), testing::AllOf(HasSubstr("third run"), Not(HasSubstr("second run"))));
+    EXPECT_THAT(Files::Read(log.native() + ".previous").value(),
+                testing::AllOf(HasSubstr("second run"), Not(HasSubstr("first run"))));
 }
 
 TEST_F(Storage, ADeploymentFileOverridesOnlyWhatItNames) {

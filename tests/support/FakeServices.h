@@ -21,7 +21,7 @@ namespace pw {
 
 struct FakeStore : KeyValueStore {
     /// Loses whatever was not saved.
-    void Reload() { Load(saved); }
+    void Reload() { Load(saved, earlier); }
     bool Write(const Values& values) override {
         if (!isFull) {
             saved = values;
@@ -29,8 +29,13 @@ struct FakeStore : KeyValueStore {
         return !isFull;
     }
 
+    void KeepEarlier() override { isEarlierKept = true; }
+
     Values saved;
+    /// What the copy from before holds.
+    Values earlier;
     bool isFull = false;
+    bool isEarlierKept = false;
 };
 
 /// Calls stay under way until the test answers them.

@@ -594,6 +594,7 @@ struct LocalisationKeys {
     static constexpr std::string_view PopupNoConnection_NoAdToShow = "PopupNoConnection.NoAdToShow";
     static constexpr std::string_view PopupNoConnection_NoConnection = "PopupNoConnection.NoConnection";
     static constexpr std::string_view PopupNoConnection_Okay = "PopupNoConnection.Okay";
+    static constexpr std::string_view PopupNoConnection_ProgressNotKept = "PopupNoConnection.ProgressNotKept";
 
     static constexpr std::string_view PopUpSettings_PrivacyPolicy = "PopUpSettings.PrivacyPolicy";
     static constexpr std::string_view PopUpSettings_Sound = "PopUpSettings.Sound";

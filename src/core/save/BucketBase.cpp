@@ -18,6 +18,18 @@ std::optional<JsonTable> DecodeTable(std::string_view text) {
     return table ? std::optional(std::move(*table)) : std::nullopt;
 }
 
+/// A bucket is kept as a text; a value of another type is as damaged as a text that does not decode.
+std::optional<JsonTable> DecodeStored(const KeyValueStore::Value& stored) {
+    const std::string* text = std::get_if<std::string>(&stored);
+    const std::optional<JsonTable> table = text ? DecodeTable(*text) : std::nullopt;
+    return table ? BucketBase::BuildDecompressedData(*table) : std::nullopt;
+}
+
+bool IsEmptyText(const KeyValueStore::Value& stored) {
+    const std::string* text = std::get_if<std::string>(&stored);
+    return text && text->empty();
+}
+
 } // namespace
 
 void BucketBase::AddKeys(Registry& keyBucketDict) {
@@ -51,15 +63,28 @@ void BucketBase::SaveToDisk() {
 }
 
 void BucketBase::LoadFromDisk() {
-    if (const std::string text = Platform::Get().preferences.GetString(m_bucketKey); !text.empty()) {
-        const std::optional<JsonTable> stored = DecodeTable(text);
-        const std::optional<JsonTable> data = stored ? BuildDecompressedData(*stored) : std::nullopt;
-        if (!data) {
-            SetAside(text);
+    const KeyValueStore& preferences = Platform::Get().preferences;
+    if (const auto stored = preferences.All().find(m_bucketKey); stored != preferences.All().end()) {
+        if (!IsEmptyText(stored->second)) {
+            std::optional<JsonTable> data = DecodeStored(stored->second);
+            m_data = data ? *std::move(data) : TakeEarlierCopy(stored->second);
         }
-        m_data = data.value_or(JsonTable());
     }
     ProcessDataFromDisk();
+}
+
+/// A save may have lost what this bucket held, but the store's copy from before may still have it. Either way the
+/// store must keep that copy, and the text that cannot be read is kept beside the bucket.
+JsonTable BucketBase::TakeEarlierCopy(const KeyValueStore::Value& unreadable) {
+    KeyValueStore& preferences = Platform::Get().preferences;
+    const auto earlier = preferences.Earlier().find(m_bucketKey);
+    std::optional<JsonTable> data =
+        earlier == preferences.Earlier().end() ? std::nullopt : DecodeStored(earlier->second);
+    SetAside(unreadable, data.has_value());
+    preferences.ReportDamage();
+    // Else the next save would write the damaged text again.
+    m_needsSaveToDisk |= data.has_value();
+    return data.value_or(JsonTable());
 }
 
 JsonTable BucketBase::BuildCompressedData() const {
@@ -69,7 +94,11 @@ JsonTable BucketBase::BuildCompressedData() const {
 }
 
 std::optional<JsonTable> BucketBase::BuildDecompressedData(const JsonTable& data) {
-    if (!data[KEY_COMPRESSED].Or(false)) {
+    const Json& compressed = data[KEY_COMPRESSED];
+    if (!compressed.Is<bool>() && !compressed.IsNull()) {
+        return std::nullopt;
+    }
+    if (!compressed.Or(false)) {
         return data;
     }
     const std::optional<std::string> text = Compression::DecompressStringGZip(data[KEY_DATA].Text());
@@ -120,10 +149,14 @@ std::string BucketBase::EncodeForStorage() const {
     }
 }
 
-void BucketBase::SetAside(std::string_view unreadable) const {
+void BucketBase::SetAside(const KeyValueStore::Value& unreadable, bool isRecovered) const {
     const std::string key = m_bucketKey + UNREADABLE_SUFFIX;
-    Log::Warning("the saved bucket {} cannot be read and starts empty; its text is kept as {}", m_bucketKey, key);
-    Platform::Get().preferences.SetString(key, unreadable);
+    Log::Warning("the saved bucket {} cannot be read, {}; its text is kept as {}", m_bucketKey,
+                 isRecovered ? "so it is taken from the copy from before"
+                             : "nor can the copy from before, so it starts empty",
+                 key);
+    Platform::Get().preferences.SetString(
+        key, std::visit([](const auto& value) { return fmt::format("{}", value); }, unreadable));
 }
 
 } // namespace pw

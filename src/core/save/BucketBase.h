@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/json/Json.h"
+#include "platform/KeyValueStore.h"
 
 #include <functional>
 #include <map>
@@ -52,6 +53,7 @@ public:
 
     /// Updates the preference when anything has changed; it does not flush the store.
     void SaveToDisk();
+    /// A stored bucket that cannot be read is taken from the store's copy from before when that one reads.
     void LoadFromDisk();
 
     JsonTable GetCompressedData() const { return BuildCompressedData(); }
@@ -84,7 +86,8 @@ protected:
 private:
     std::string EncodeData() const;
     std::string EncodeForStorage() const;
-    void SetAside(std::string_view unreadable) const;
+    JsonTable TakeEarlierCopy(const KeyValueStore::Value& unreadable);
+    void SetAside(const KeyValueStore::Value& unreadable, bool isRecovered) const;
 
     std::string m_bucketKey;
     std::vector<std::string_view> m_keys;

@@ -1,6 +1,8 @@
 #include "core/save/SaveDataManager.h"
 
 #include "base/ParseNumber.h"
+#include "core/Ruzevore.h"
+#include "core/localisation/LocalisationKeys.h"
 #include "core/save/KitBuckets.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
@@ -153,7 +155,13 @@ void SaveDataManager::SaveToDisk() {
 
 void SaveDataManager::Save() {
     SaveToDisk();
-    Platform::Get().preferences.SaveInBackground();
+    KeyValueStore& preferences = Platform::Get().preferences;
+    // A save in the background tells how it went by the time of the next one. The store goes on trying.
+    if (preferences.IsFailing() && !std::exchange(m_hasToldProgressNotKept, true)) {
+        Ruzevore::Core()->ShowPopUpInfo(
+            {}, Ruzevore::Localisation()->GetLocalisedString(LocalisationKeys::PopupNoConnection_ProgressNotKept));
+    }
+    preferences.SaveInBackground();
 }
 
 void SaveDataManager::DoOnApplicationPause(bool pause) {

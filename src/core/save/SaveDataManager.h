@@ -85,7 +85,7 @@ public:
     /// Hands the changed buckets to the preference store.
     void SaveToDisk();
     /// Also flushes the store, which waits for the disk away from this thread. A pause or quit of the application
-    /// waits for it.
+    /// waits for it. The first save of a run that finds progress not being kept tells the player so.
     void Save();
     void DoOnApplicationPause(bool pause);
     void DoOnApplicationQuit() { Save(); }
@@ -112,6 +112,7 @@ private:
     IDelegate* m_delegate = nullptr; // only while it initialises
     BucketBase::Registry m_keyBucketDict;
     Buckets m_buckets;
+    bool m_hasToldProgressNotKept = false;
 };
 
 } // namespace pw

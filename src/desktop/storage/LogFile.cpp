@@ -8,9 +8,19 @@
 #include <fmt/chrono.h>
 
 namespace pw {
+namespace {
+
+/// The log of the run before stays beside the new one, so that a bad run can still be read after a relaunch.
+const std::filesystem::path& KeepPreviousLog(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::rename(path, path.native() + ".previous", error);
+    return path;
+}
+
+} // namespace
 
 LogFile::LogFile(const std::filesystem::path& path)
-    : m_file(path), m_sink([this](Log::Level level, std::string_view line) { Write(level, line); }) {}
+    : m_file(KeepPreviousLog(path)), m_sink([this](Log::Level level, std::string_view line) { Write(level, line); }) {}
 
 void LogFile::Write(Log::Level level, std::string_view line) {
     const std::string entry = fmt::format("{}: {}\n", Strings::ToLower(EnumName(level)), line);

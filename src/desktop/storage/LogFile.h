@@ -7,7 +7,8 @@
 
 namespace pw {
 
-/// Writes this run's log to a file, line by line, and shows warnings and errors on standard error as well.
+/// Writes this run's log to a file, line by line, and shows warnings and errors on standard error as well. The log of
+/// the run before is kept beside it, with ".previous" added to its name.
 class LogFile {
 public:
     explicit LogFile(const std::filesystem::path& path);
