@@ -4,7 +4,7 @@
 #include "base/json/JsonCodec.h"
 #include "core/save/BucketGameplaySubmodule.h"
 #include "core/save/KitBuckets.h"
-#include "game/flow/save/GameBuckets.h"
+#include "game/common/save/GameBuckets.h"
 #include "support/ErrorWatch.h"
 #include "support/TempFolder.h"
 
