@@ -11,7 +11,7 @@ namespace pw {
 namespace {
 
 /// The log of the run before stays beside the new one, so that a bad run can still be read after a relaunch.
-const std::filesystem::path& KeepPreviousLog(const std::filesystem::path& path) {
+std::filesystem::path KeepPreviousLog(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::rename(path, path.native() + ".previous", error);
     return path;
