@@ -72,6 +72,42 @@ TEST_F(PointerTest, TheForemostTargetTakesThePress) {
     }
 }
 
+TEST_F(PointerTest, APressReachesTheObjectInTheWorldUnderThePointerEvenBeneathTheInterface) {
+    for (const bool isOrthographic : {true, false}) {
+        const Ref<SceneObject> city = m_world.Build(fmt::format(R"({{"name": "City", "children": [
+            {{"name": "Eye", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
+             "Camera": {{"orthographic": {}, "orthographicSize": 10}}}},
+            {{"name": "Pile", "PressProbe": {{}}, "children": [{{"name": "Coins", "BoxCollider": {{"size": 2}}}}]}},
+            {{"name": "Wall", "position": [0, 0, 8], "BoxCollider": {{"size": 2}}}}]}})",
+                                                                isOrthographic));
+        Show(R"({"name": "Veil", "layer": "UI", "Image": {"blocksPointer": true}, "PressProbe": {}})");
+        m_world.Tap(MIDDLE);
+        EXPECT_THAT(Heard(), ElementsAre("Veil down", "Pile down", "Veil up", "Veil click", "Pile up", "Pile click"));
+        EXPECT_TRUE(Ui::IsOver(MIDDLE, Layer("UI")));
+        EXPECT_FALSE(Ui::IsOver(MIDDLE, Layer("Popups")));
+
+        Input::FeedPointerDown(MIDDLE);
+        m_world.Step();
+        Input::FeedPointerUp(MIDDLE + Vec2(0, 400));
+        m_world.Step();
+        EXPECT_THAT(Heard(), ElementsAre("Veil down", "Pile down", "Veil up", "Veil click", "Pile up"))
+            << "no click off the pile";
+        m_world.Tap(MIDDLE + Vec2(0, 400));
+        EXPECT_THAT(Heard(), ElementsAre("Veil down", "Veil up", "Veil click")) << "the wall has no handler";
+        city->DestroyImmediate();
+        m_canvas->DestroyImmediate();
+    }
+}
+
+TEST_F(PointerTest, ThePointerIsOverALayerWhereWhatTakesThePressIsOnItOrBelowIt) {
+    Show(R"({"name": "Screen", "layer": "UI", "RectTransform": {"anchor": "BOTTOM", "size": [1080, 400]},
+             "children": [{"name": "Button", "Button": {}}]},
+            {"name": "Glass", "layer": "UI", "Image": {}})");
+    EXPECT_TRUE(Ui::IsOver({540, 100}, Layer("UI")));
+    EXPECT_FALSE(Ui::IsOver({540, 100}, Layer("Popups")));
+    EXPECT_FALSE(Ui::IsOver(MIDDLE, Layer("UI"))) << "a graphic that lets the pointer through is not in the way";
+}
+
 TEST_F(PointerTest, TheReleaseGoesToWhateverTookThePress) {
     Show(R"({"name": "Area", "PressProbe": {}},
             {"name": "Pedal", "RectTransform": {"size": 200}, "PressProbe": {},
