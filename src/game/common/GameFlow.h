@@ -22,6 +22,8 @@ public:
     /// True when that was the level's last stage.
     virtual bool CompleteStage(bool forceComplete) = 0;
     virtual void LoadChaseMiniGame(bool robber) = 0;
+    /// Leaves the patrol for the helicopter chase.
+    virtual void LoadVIPMiniGame() = 0;
     virtual void ShowSkyline(bool show) = 0;
 
 protected:
