@@ -89,3 +89,24 @@ def helicopter():
     airframe.add('TailRotor', _tail_rotor(), position=TAIL_ROTOR_AT)
     airframe.add('Cockpit', position=(0, 1.4, 1.2))
     return model
+
+
+def _add_barrier(mesh, x):
+    """A striped plank on two trestles, with a lamp on top."""
+    for leg in (-1.1, 1.1):
+        mesh.box((x + leg, .45, 0), (.12, .9, .5), 'trim', 'Matte')
+    for stripe in range(6):
+        paint = 'red' if stripe % 2 == 0 else 'white'
+        mesh.box((x - 1.25 + stripe * .5 + .25, .82, 0), (.5, .3, .1), paint, 'Gloss')
+    mesh.ball((x + 1.1, 1.1, 0), .12, 'orange', 6, 3, 'Lamp')
+
+
+def road_block():
+    model, mesh = Model(), Shapes()
+    for x in (-1.6, 1.6):
+        _add_barrier(mesh, x)
+    for x in (-3.4, 3.4):
+        with mesh.at(x, 0, 0):
+            mesh.lathe([(.28, 0), (.2, .1), (.05, .75)], 'orange', 8, 'Gloss')  # a cone at each end
+    model.add('RoadBlock', mesh)
+    return model

@@ -66,7 +66,13 @@ void CameraController::PlaceCamera() {
     }
     SceneObject& camera = m_camera->Object();
     camera.SetLocalEulerAngles(m_cameraRotation);
-    camera.SetLocalPosition(m_cameraPosition - camera.LocalRotation() * Axis::FORWARD * m_armLength);
+    camera.SetLocalPosition(ArmEnd(m_armLength));
+}
+
+/// The arm keeps the direction that the rig was given, and the camera turns at its end: were the arm to swing with the
+/// camera, the camera would always face the same point and a drag could never move the aim.
+Vec3 CameraController::ArmEnd(float length) const {
+    return m_cameraPosition - Euler(m_cameraRotation) * Axis::FORWARD * length;
 }
 
 void CameraController::GameplayEvents_StartPoliceChase() {
@@ -158,7 +164,7 @@ void CameraController::Zoom() {
     m_zoomInTime = Clamp(m_zoomInTime, 0.0f, ZOOM_IN_TIME);
     const float zoom = m_zoomInTime * 0.5f;
     const float curve = m_zoomCurve.Evaluate(zoom);
-    const Vec3 base = m_cameraPosition + camera.LocalRotation() * Axis::FORWARD * -(m_armLength - curve * ZOOM_IN_AMOUNT);
+    const Vec3 base = ArmEnd(m_armLength - curve * ZOOM_IN_AMOUNT);
     const Vec3 shaken = base + m_shake.InsideUnitSphere() * m_shakeAmount;
     camera.SetLocalPosition(SmoothDamp(camera.LocalPosition(), shaken, m_vel, m_shakeSpeed, Time::DeltaTime()));
     m_camera->SetFieldOfView(glm::mix(ZOOM_START_FOV, ZOOM_END_FOV, zoom));

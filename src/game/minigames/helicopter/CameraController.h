@@ -19,9 +19,10 @@ public:
     static constexpr float ZOOM_END_FOV = 40.0f;
     static constexpr float HAPTIC_TIME = 0.5f;
     static constexpr float MAX_ANGLE = 20.0f;
-    /// A drag across this share of the screen's height in one frame turns the camera as far as a frame allows, so a
-    /// finger feels the same on a small window and on a tall phone.
-    static constexpr float POINTER_AXIS_SPAN = 0.02f;
+    /// A pointer axis of 1 is a drag across this share of the screen's height in one frame. Measured against the
+    /// screen, a finger turns the view alike on a small window and on a tall phone: the turn follows the finger's speed
+    /// up to a brisk drag (1/120 of the height a frame) and holds at the rig's top speed beyond.
+    static constexpr float POINTER_AXIS_SPAN = 0.5f;
 
     static void Describe(Fields<CameraController>& fields);
 
@@ -50,6 +51,7 @@ private:
     void Aim(float angle);
     void TestLock();
     void Zoom();
+    Vec3 ArmEnd(float length) const;
 
     Ref<Camera> m_camera;
     float m_armLength = 10;
