@@ -114,8 +114,8 @@ void CameraController::Follow(float angle) {
     }
     const Vec3 rig = Object().Position();
     const Vec3 target = m_followTarget->Position();
-    Object().SetPosition(glm::mix(rig, target, std::min(1.0f, glm::distance(rig, target) * m_followSpeed *
-                                                                   Time::DeltaTime())));
+    Object().SetPosition(
+        glm::mix(rig, target, std::min(1.0f, glm::distance(rig, target) * m_followSpeed * Time::DeltaTime())));
     if (angle < MAX_ANGLE) {
         Object().SetRotation(AngleAxis(m_idleRotateSpeed, Axis::UP) * Object().Rotation());
     }
