@@ -10,6 +10,7 @@
 #include "game/common/Tuning.h"
 #include "game/rewards/coins/SimpleBank.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
+#include "playtest/Helicopter.h"
 #include "playtest/Photographer.h"
 
 #include <iostream>
@@ -35,12 +36,13 @@ bool Script::Run(std::istream& commands, std::ostream& answers) {
 
 JsonTable Script::Execute(const std::string& line) {
     static const std::map<std::string, void (Script::*)()> COMMANDS{
-        {"frames", &Script::Frames}, {"until", &Script::Until},       {"ui", &Script::ListUi},
-        {"tap", &Script::Tap},       {"down", &Script::Down},         {"move", &Script::Move},
-        {"up", &Script::Up},         {"scan", &Script::Scan},         {"play", &Script::Play},
-        {"advert", &Script::Advert}, {"network", &Script::Network},   {"clock", &Script::Clock},
-        {"pause", &Script::Pause},   {"resume", &Script::Resume},     {"shot", &Script::Shot},
-        {"render", &Script::Render}, {"progress", &Script::Progress}, {"quit", &Script::Quit},
+        {"frames", &Script::Frames}, {"until", &Script::Until},   {"ui", &Script::ListUi},
+        {"tap", &Script::Tap},       {"down", &Script::Down},     {"move", &Script::Move},
+        {"up", &Script::Up},         {"scan", &Script::Scan},     {"aim", &Script::Aim},
+        {"play", &Script::Play},     {"advert", &Script::Advert}, {"network", &Script::Network},
+        {"clock", &Script::Clock},   {"pause", &Script::Pause},   {"resume", &Script::Resume},
+        {"shot", &Script::Shot},     {"render", &Script::Render}, {"progress", &Script::Progress},
+        {"quit", &Script::Quit},
     };
     m_words = std::istringstream(line);
     m_answer = {{"ok", true}};
@@ -129,6 +131,17 @@ void Script::Up() {
 
 void Script::Scan() {
     Bot(m_session).Scan();
+}
+
+void Script::Aim() {
+    const std::optional<int> frames = ParseNumber<int>(NextIfAny().value_or("120"));
+    if (!frames) {
+        throw PlaytestFailure("expected a number of frames");
+    }
+    Bot(m_session).PlayUntil([] { return Helicopter::Lock().has_value(); });
+    for (int frame = 0; frame < *frames; ++frame) {
+        Helicopter::Aim(m_session);
+    }
 }
 
 void Script::Play() {

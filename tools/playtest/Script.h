@@ -32,6 +32,8 @@ private:
     void Move();
     void Up();
     void Scan();
+    /// Plays on until the helicopter chase, and aims at the car for that many frames.
+    void Aim();
     void Play();
     void Advert();
     void Network();
