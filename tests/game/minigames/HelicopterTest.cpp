@@ -1,6 +1,7 @@
 #include "playtest/Helicopter.h"
 #include "Staging.h"
 #include "core/Ruzevore.h"
+#include "desktop/adverts/LocalAdNetwork.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -173,6 +174,22 @@ TEST(Helicopter, ForFreeItNeverOffersTheDeclineNorAVideo) {
     game.Press("OnStartChopperPressed");
     EXPECT_FALSE(Ruzevore::Ads()->IsAdShowing());
     EXPECT_TRUE(game->StepUntil([] { return HelicopterGame::Rig() != nullptr; }));
+}
+
+TEST(Helicopter, ForAVideoTheOfferStandsUntilOneIsWatchedToItsEnd) {
+    HelicopterGame game;
+    RemoteTuning().vipSettings->swapForRV = true;
+    game.WaitForOffer();
+    EXPECT_TRUE(Session::Showing("Video"));
+    for (const auto behaviour : {LocalAdNetwork::Behaviour{.isSkipped = true}, LocalAdNetwork::Behaviour{}}) {
+        game->App().Desktop().Adverts().SetBehaviour(behaviour);
+        game.Press("OnStartChopperPressed");
+        EXPECT_TRUE(game->StepUntil([] { return Ruzevore::Ads()->IsAdShowing(); }, 60));
+        EXPECT_TRUE(game->StepUntil([] { return !Ruzevore::Ads()->IsAdShowing(); }));
+        game->Step(90);
+        EXPECT_EQ(HelicopterGame::Rig() != nullptr, !behaviour.isSkipped);
+        EXPECT_EQ(Session::ButtonFor("OnStartChopperPressed") != nullptr, behaviour.isSkipped);
+    }
 }
 
 } // namespace
