@@ -14,6 +14,7 @@ constexpr Vec2 MIDDLE{0.5f, 0.5f};
 constexpr float BRISK_DRAG = 0.012f;
 /// Beyond this the finger starts again from the middle.
 constexpr float REACH = 0.3f;
+constexpr int LOOKING_FRAMES = 45;
 /// Where the player looks when not at the car: well up the road, in its middle.
 constexpr Vec3 AWAY{-1.8f, 0, 30};
 
@@ -53,7 +54,18 @@ bool Helicopter::Chase(Session& session) {
     if (!Rig()) {
         return false;
     }
-    if (Press(session, "OnContinuePressed") || Press(session, "OnRoadBlockPressed")) {
+    if (Session::ButtonFor("OnContinuePressed")) {
+        session.Up();
+        session.Step(LOOKING_FRAMES);
+        Press(session, "OnContinuePressed");
+        return true;
+    }
+    if (Session::ButtonFor("OnRoadBlockPressed")) {
+        // The button comes up as the lock completes; a player sees it before reaching for it.
+        for (int frame = 0; frame < LOOKING_FRAMES; ++frame) {
+            Aim(session);
+        }
+        Press(session, "OnRoadBlockPressed");
         return true;
     }
     Aim(session);
