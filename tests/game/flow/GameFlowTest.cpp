@@ -23,7 +23,7 @@ float Bar() {
 TEST(GameFlow, QuittingKeepsWhatWasReachedAndRestartsTheLevelUnderWay) {
     TestGame game;
     game.Player().Play(3);
-    // The fourth level offers the helicopter, which would finish it in one go; a harsh player turns it down and patrols.
+    // The fourth level offers the helicopter, which would end it in one go; a harsh player turns it down and patrols.
     game.Player(Policy::HARSH).PlayUntil([] { return Bar() > 0; });
     const auto coins = SimpleBank::Instance()->Money();
     ASSERT_GT(coins, 0);
