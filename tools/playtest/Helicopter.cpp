@@ -2,8 +2,10 @@
 #include "core/Ruzevore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/common/Tuning.h"
 #include "game/minigames/helicopter/CameraController.h"
 #include "playtest/Bot.h"
+#include "settings/flow/VIPSettings.h"
 
 namespace pw {
 
@@ -39,7 +41,8 @@ bool Helicopter::AnswerOffer(Session& session, Policy policy) {
     }
     session.Up();
     session.Step(30); // the offer has to be read
-    if (policy == Policy::HARSH) {
+    // Where the settings make the offer free, there is no decline to wait for.
+    if (policy == Policy::HARSH && !RemoteTuning().vipSettings->swapForFree) {
         if (!Press(session, "OnNoThanksPressed")) {
             session.Step();
         }
