@@ -135,8 +135,16 @@ TEST(Helicopter, RotorFadesFollowTheStateThatWasAskedFor) {
     HelicopterGame game;
     game->Tap(Vec2(0.5f, 0.42f));
     ASSERT_TRUE(game->StepUntil([] { return Playing(ProjectAudioChannels::CHANNEL_SFX2) == "Helicopter"; }, 30));
-    // The intro starts quiet, whatever the state before it had come to.
-    EXPECT_LT(Channel(ProjectAudioChannels::CHANNEL_SFX2).GetVolume(), 0.2f);
+    // The intro starts quiet, whatever the state before it had come to, and grows louder as it comes in.
+    float last = Channel(ProjectAudioChannels::CHANNEL_SFX2).GetVolume();
+    EXPECT_LT(last, 0.05f);
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Step();
+        const float volume = Channel(ProjectAudioChannels::CHANNEL_SFX2).GetVolume();
+        EXPECT_GE(volume, last);
+        last = volume;
+    }
+    EXPECT_GT(last, 0.1f);
     ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("OnStartChopperPressed") != nullptr; }));
     EXPECT_NEAR(Channel(ProjectAudioChannels::CHANNEL_SFX2).GetVolume(), 1, 0.05f);
 

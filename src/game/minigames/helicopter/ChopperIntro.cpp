@@ -53,6 +53,7 @@ void ChopperIntro::OnGameStarted() {
         return;
     }
     Brelvo::PlaySFX(Ruzevore::Audio()->AudioSoundList().helicopter, 0, true, true, {}, ROTOR_CHANNEL, 1);
+    Brelvo::SetChannelVolume(ROTOR_CHANNEL, 0); // the fade takes it up from the intro's first frame
     m_animator->Play(ANIM_INTRO, {this, [] { GameplayEvents::SendVIPReadyEvent(); }});
     StartRoutine(FadeIn());
 }
