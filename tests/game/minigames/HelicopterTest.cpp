@@ -99,6 +99,18 @@ TEST(Helicopter, FillsTheCrossHairWithLockedTimeAloneAndOffersTheRoadBlockOnce) 
     EXPECT_FLOAT_EQ(game.Rig()->LookAtTime(), game.Rig()->LookAtDuration());
     EXPECT_EQ(appearances, 1);
     EXPECT_TRUE(GameAudio::HasTicked());
+
+    // The street starts over under the car, and the rig goes back with it.
+    const Ref<SceneObject> car = game.Rig()->GetFollowTarget();
+    float lastZ = car->Position().z;
+    bool startedOver = false;
+    for (int frame = 0; frame < 20 * Time::TICKS_PER_SECOND && !startedOver; ++frame) {
+        Helicopter::Aim(*game, true);
+        startedOver = car->Position().z < lastZ - 100;
+        lastZ = car->Position().z;
+    }
+    ASSERT_TRUE(startedOver);
+    EXPECT_LT(glm::distance(game.Rig()->Object().Position(), car->Position()), 10);
 }
 
 TEST(Helicopter, RoadBlockSpinsTheCarOutThenCrashesItOnAChannelOfItsOwnAndEndsTheLoop) {

@@ -86,9 +86,9 @@ void CameraController::OnLateUpdate() {
     }
     const Vec3 target = m_followTarget->Position();
     if (m_hasPrevious && target.z < m_previousPos.z) {
-        // The car has been put back to the start of its road: jump with it, then give back the lag it had.
-        Object().Move(target - m_previousPos);
+        // The car has been put back to the start of its road: jump with it, and fall back a little by the lag it had.
         const float lag = glm::distance(Object().Position(), m_previousPos);
+        Object().Move(target - m_previousPos);
         Object().Move(-Axis::FORWARD * lag * m_followSpeed * Time::DeltaTime() * REWIND_PULL);
     }
     m_previousPos = target;
