@@ -1,5 +1,5 @@
 from common.recipe import Recipe
-from vehicles import kits, patrol, shop, styles, traffic
+from vehicles import helicopter, kits, patrol, shop, styles, traffic
 from vehicles.light_bars import LIGHT_BARS, light_bar
 from vehicles.paints import PATROL_PAINTS, TRAFFIC_PAINTS
 
@@ -9,6 +9,8 @@ SHOWROOM_PAINTS = 'Midnight', 'Tangerine', 'Forest', 'Lagoon', 'Cobalt', 'Cherry
 
 
 def recipes():
+    yield Recipe('Models/Vehicles/Helicopter.glb', helicopter.helicopter, triangles=4000)
+    yield Recipe('Models/Vehicles/RoadBlock.glb', helicopter.road_block, triangles=1000)
     for name, car in traffic.TRAFFIC.items():
         yield Recipe(f'Models/Vehicles/{name}.glb', traffic.road_model, *car, triangles=2500)
         yield Recipe(f'Models/Vehicles/{name}CloseUp.glb', traffic.close_up, *car, triangles=15000)

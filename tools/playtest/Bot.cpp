@@ -16,6 +16,7 @@
 #include "game/patrol/scanner/ScannerController.h"
 #include "game/patrol/traffic/CarManager.h"
 #include "playtest/Driving.h"
+#include "playtest/Helicopter.h"
 
 namespace pw {
 
@@ -84,6 +85,8 @@ void Bot::Act() {
         GetPastScreen();
     } else if (IsOnScreen<PatrolGameScreen>()) {
         Patrol();
+    } else if (LevelManager::Instance()->GetCurrentStage() == MinigameType::VIP && Helicopter::Chase(m_session)) {
+        return;
     } else if (LevelManager::Instance()->GetCurrentStage() == MinigameType::CHASE) {
         Driving::Pursue(m_session);
         m_session.Step();
@@ -95,7 +98,7 @@ void Bot::Act() {
 }
 
 void Bot::Patrol() {
-    if (DecideOnTheRoad()) {
+    if (Helicopter::AnswerOffer(m_session, m_mood) || DecideOnTheRoad()) {
         return;
     }
     if (Driving::Aim(m_session)) {

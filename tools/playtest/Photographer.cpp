@@ -4,6 +4,9 @@
 #include "core/ui/PopUpBase.h"
 #include "core/ui/ScreenManager.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
 
 namespace pw {
 
@@ -18,6 +21,40 @@ void Photographer::CollectScreens(std::filesystem::path folder) {
     m_folder = std::move(folder);
     CoreEvents::PopupShown.Add(this, [this](PopUpBase& popUp) { m_popUps.emplace_back(popUp.Object()); });
     m_session.Stepped.Add(this, &Photographer::LookForNewScreen);
+    m_session.Stepped.Add(this, &Photographer::ShootDue);
+    WatchHelicopter();
+}
+
+void Photographer::WatchHelicopter() {
+    GameplayEvents::GameStarted.Add(this, [this] {
+        if (LevelFlow::Exist() && LevelFlow::Get()->IsVIPLevel()) {
+            ShootLater("HelicopterIntro", 170); // on its way in, over the patrol car
+        }
+    });
+    GameplayEvents::VIPReady.Add(this, [this] { ShootLater("HelicopterOffer", 40); });
+    GameplayEvents::UpdateCrossHair.Add(this, [this](float lock) {
+        if (lock >= 0.5f) {
+            ShootLater("HelicopterAim", 0);
+        }
+    });
+    GameplayEvents::RoadBlockReady.Add(this, [this] { ShootLater("HelicopterRoadBlock", 25); });
+    GameplayEvents::PoliceChaseEnded.Add(this, [this] { ShootLater("HelicopterCrash", 90); });
+}
+
+void Photographer::ShootLater(std::string name, int frames) {
+    if (m_collected.insert(name).second) {
+        m_due.emplace_back(std::move(name), Time::Frame() + frames);
+    }
+}
+
+void Photographer::ShootDue() {
+    std::erase_if(m_due, [this](const auto& due) {
+        if (Time::Frame() < due.second) {
+            return false;
+        }
+        Shoot(m_folder / (due.first + ".png"));
+        return true;
+    });
 }
 
 void Photographer::LookForNewScreen() {

@@ -23,6 +23,11 @@ private:
     /// Graphics start on first use, so that a run without pictures needs none.
     FramePainter& Painter();
     void LookForNewScreen();
+    /// The moments of the helicopter chase that no screen change marks.
+    void WatchHelicopter();
+    /// Once a run for each name, so many frames from now.
+    void ShootLater(std::string name, int frames);
+    void ShootDue();
 
     Session& m_session;
     std::optional<OffscreenContext> m_context;
@@ -33,6 +38,7 @@ private:
     std::set<std::string> m_collected;
     Ref<SceneObject> m_foremost;
     int m_framesInFront = 0;
+    std::vector<std::pair<std::string, std::int64_t>> m_due;
 };
 
 } // namespace pw

@@ -11,6 +11,7 @@
 #include "game/common/Tuning.h"
 #include "game/rewards/coins/SimpleBank.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
+#include "playtest/Helicopter.h"
 #include "playtest/Photographer.h"
 
 #include <iostream>
@@ -45,6 +46,7 @@ bool Script::Run(std::istream& commands, std::ostream& answers) {
 //   pinch SCALE [N]          two fingers, a fifth of the screen's width apart about its middle, move apart over N
 //                            frames (20) until they are SCALE times as far apart, and lift; below 1 they close
 //   scan                     let the bot scan the next car
+//   aim [N]                  wait for the helicopter's aim, then hold it on the fleeing car for N frames (120)
 //   play N [POLICY]          let the bot play N levels: fair (the default), harsh, lenient or monkey
 //   advert fill|nofill|skip|error, network on|off, clock MS, pause, resume
 //   shot FILE, render        save a picture of the frame; draw every frame from now on
@@ -58,7 +60,7 @@ JsonTable Script::Execute(const std::string& line) {
         {"advert", &Script::Advert}, {"network", &Script::Network},   {"clock", &Script::Clock},
         {"pause", &Script::Pause},   {"resume", &Script::Resume},     {"shot", &Script::Shot},
         {"render", &Script::Render}, {"progress", &Script::Progress}, {"quit", &Script::Quit},
-        {"finger", &Script::Finger}, {"pinch", &Script::Pinch},
+        {"aim", &Script::Aim},       {"finger", &Script::Finger},     {"pinch", &Script::Pinch},
     };
     m_words = std::istringstream(line);
     m_answer = {{"ok", true}};
@@ -211,6 +213,17 @@ void Script::LiftFinger(int finger) {
 
 void Script::Scan() {
     Bot(m_session).Scan();
+}
+
+void Script::Aim() {
+    const std::optional<int> frames = ParseNumber<int>(NextIfAny().value_or("120"));
+    if (!frames) {
+        throw PlaytestFailure("expected a number of frames");
+    }
+    Bot(m_session).PlayUntil([] { return Helicopter::Lock().has_value(); });
+    for (int frame = 0; frame < *frames; ++frame) {
+        Helicopter::Aim(m_session);
+    }
 }
 
 void Script::Play() {

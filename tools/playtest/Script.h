@@ -35,6 +35,8 @@ private:
     void Finger();
     void Pinch();
     void Scan();
+    /// Plays on until the helicopter chase, and aims at the car for that many frames.
+    void Aim();
     void Play();
     void Advert();
     void Network();

@@ -27,6 +27,8 @@ public:
     /// Announces a story stage, and reports its start to the progress store when asked.
     virtual void StartPoliceStoryStage(bool sendStartEvent) = 0;
     virtual void FailPoliceStoryStage() = 0;
+    /// Leaves the patrol for the helicopter chase.
+    virtual void LoadVIPMiniGame() = 0;
     virtual void ShowSkyline(bool show) = 0;
 
 protected:

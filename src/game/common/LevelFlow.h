@@ -40,6 +40,11 @@ public:
     bool IsPoliceStoryLevel() const { return m_isPoliceStoryLevel; }
     bool IsVIPLevel() const { return m_isVIPLevel; }
     void SetVIPLevel(bool isVIPLevel) { m_isVIPLevel = isVIPLevel; }
+    /// The player turned the helicopter down: the level goes on as a patrol, and stays one until the next level.
+    void DeclineVIPLevel() {
+        m_isVIPLevel = false;
+        m_declinedVIP = true;
+    }
     void CompleteRobbery() { m_isRobberLevel = false; }
 
 protected:
@@ -51,6 +56,7 @@ protected:
     bool m_isRobberLevel = false;
     bool m_isPoliceStoryLevel = false;
     bool m_isVIPLevel = false;
+    bool m_declinedVIP = false;
 };
 
 } // namespace pw

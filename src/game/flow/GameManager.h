@@ -23,7 +23,7 @@ public:
 
     void LoadPatrolMinigame();
     void LoadChaseMiniGame(bool robber) override;
-    void LoadVIPMiniGame();
+    void LoadVIPMiniGame() override;
     void LoadCityMapMinigame();
     void StartPoliceStoryStage(bool sendStartEvent) override;
     void FailPoliceStoryStage() override;

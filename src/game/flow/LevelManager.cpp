@@ -128,7 +128,7 @@ void LevelManager::Init() {
 }
 
 void LevelManager::OnGameSettingsUpdated() {
-    if (!GameManager::Exist() || !GameManager::Instance()->GameStarted()) {
+    if (!m_declinedVIP && (!GameManager::Exist() || !GameManager::Instance()->GameStarted())) {
         m_isVIPLevel = OffersHelicopter(ListedDocument());
     }
 }
@@ -144,6 +144,7 @@ void LevelManager::SetCurrentLevel() {
     const std::shared_ptr<PathwardenLevel> document = ListedDocument();
     m_isRobberLevel = document && document->isRobberLevel;
     m_isVIPLevel = OffersHelicopter(document);
+    m_declinedVIP = false;
 }
 
 void LevelManager::LoadMinigame(MinigameType stage, const Callback<>& callback) {

@@ -23,7 +23,8 @@ float Bar() {
 TEST(GameFlow, QuittingKeepsWhatWasReachedAndRestartsTheLevelUnderWay) {
     TestGame game;
     game.Player().Play(3);
-    game.Player().PlayUntil([] { return Bar() > 0; });
+    // The fourth level offers the helicopter, which would end it in one go; a harsh player turns it down and patrols.
+    game.Player(Policy::HARSH).PlayUntil([] { return Bar() > 0; });
     const auto coins = SimpleBank::Instance()->Money();
     ASSERT_GT(coins, 0);
 

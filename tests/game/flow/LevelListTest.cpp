@@ -59,9 +59,9 @@ TEST(LevelList, PlaysItsOwnLevelInPlaceOfAStageThatThisBuildLacks) {
     LevelManager& levels = *LevelManager::Instance();
     levels.SetCurrentLevel();
     EXPECT_EQ(levels.GetLevelData()->clientID, "C01");
-    EXPECT_FALSE(levels.IsPoliceStoryLevel() || levels.IsVIPLevel());
-    EXPECT_THAT(game.TakeWarnings(),
-                testing::IsSupersetOf({testing::HasSubstr("ps_level_pool"), testing::HasSubstr("HelicopterScene")}));
+    EXPECT_FALSE(levels.IsPoliceStoryLevel());
+    EXPECT_TRUE(levels.IsVIPLevel()); // the helicopter's stage is in the build
+    EXPECT_THAT(game.TakeWarnings(), testing::Contains(testing::HasSubstr("ps_level_pool")));
 }
 
 /// A level that the order names and this build cannot play is left out, and said to be.
@@ -88,6 +88,19 @@ TEST(LevelList, NewSettingsLeaveTheHelicopterOfferAloneOncePlayHasStarted) {
         GameSettingsEvents::GameSettingsUpdated.Raise();
         EXPECT_EQ(LevelManager::Instance()->IsVIPLevel(), hasStarted);
     }
+}
+
+TEST(LevelList, NewSettingsKeepADeclinedHelicopterDeclinedUntilTheNextLevel) {
+    TestGame game;
+    std::dynamic_pointer_cast<PathwardenLevel>(LevelOrderManager::Instance()->GetServerLevelData(0))->isVIPLevel = true;
+    LevelManager& levels = *LevelManager::Instance();
+    levels.SetCurrentLevel();
+    ASSERT_TRUE(levels.IsVIPLevel());
+    levels.DeclineVIPLevel();
+    GameSettingsEvents::GameSettingsUpdated.Raise(); // before the start as well as during the level
+    EXPECT_FALSE(levels.IsVIPLevel());
+    levels.SetCurrentLevel();
+    EXPECT_TRUE(levels.IsVIPLevel());
 }
 
 } // namespace

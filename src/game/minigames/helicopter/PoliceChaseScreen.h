@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/common/screens/SmallScreens.h"
+
+namespace pw {
+
+class Image;
+
+/// The helicopter chase's screen: the cross-hair that fills while the car is held in view, the road-block button once
+/// it is full, and the continue button when the suspect has been stopped.
+class PoliceChaseScreen : public GameScreen {
+public:
+    static void Describe(Fields<PoliceChaseScreen>& fields);
+
+    void OnRoadBlockPressed();
+    void OnContinuePressed();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdateCrossHair(float value);
+    void OnRoadBlockReady();
+    void OnSuspectCaught();
+
+    Ref<Image> m_fill;
+    Ref<SceneObject> m_start;
+    Ref<SceneObject> m_end;
+    Ref<SceneObject> m_roadBlock;
+    Ref<SceneObject> m_continue;
+    bool m_roadBlockShown = false;
+};
+
+} // namespace pw
