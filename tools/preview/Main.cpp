@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     parser.add_option("--out", options.output, "Where the picture goes")->required()->option_text("FILE.png");
     pw::CommandLine::AddSizeOption(parser, options.size);
     AddList(parser, "--state", options.states, "NAME,...", "Played by every animator that has it");
-    AddList(parser, "--time", options.times, "T,...", "Seconds to run (default: 1, or 0 with a state)")
+    AddList(parser, "--time", options.times, "T,...", "Seconds to run (default: 1, or 0 with a state or a timeline)")
         ->check(CLI::Range(0.0, 3600.0));
     AddList(parser, "--lighting", options.lightings, "RESOURCE,...", "A lighting preset");
     AddList(parser, "--show", options.shown, "NAME,...", "Objects to activate");
@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false)
         ->option_text("RESOURCE[@X,Y,Z[,YAW]]");
     parser.add_option("--clips", options.clips, "The model whose clips a bare figure plays")->option_text("RESOURCE");
+    parser
+        .add_option("--timeline", options.timeline,
+                    "Plays a timeline up to each time: the name of an object with a player, or a resource")
+        ->option_text("NAME|RESOURCE");
     parser.add_option("--columns", options.columns, "Pictures in a row of the sheet")->check(CLI::Range(1, 64));
     parser.add_flag("--bare", options.isBare, "Leave out the game's components, and keep the engine's");
     parser.add_flag("--live", options.isLive, "Draw as the game does on this machine, not at the best quality");

@@ -42,7 +42,8 @@ std::vector<Subject> ListSubjects(const PreviewOptions& options) {
     for (const std::string& resource : options.resources) {
         for (const std::string& lighting : OrJust(options.lightings, {})) {
             for (const std::string& state : OrJust(options.states, {})) {
-                for (const float time : OrJust(options.times, state.empty() ? 1.0f : 0.0f)) {
+                const bool startsAtZero = !state.empty() || !options.timeline.empty();
+                for (const float time : OrJust(options.times, startsAtZero ? 0.0f : 1.0f)) {
                     subjects.push_back({resource, state, time, lighting});
                 }
             }

@@ -39,6 +39,7 @@ struct PreviewOptions {
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
     std::string clips;
+    std::string timeline;
     std::filesystem::path output;
     std::optional<glm::ivec2> size;
     int columns = 0;

@@ -20,6 +20,8 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/timeline/Timeline.h"
+#include "engine/timeline/TimelinePlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -103,6 +105,9 @@ void Stage::Set(const Subject& subject) {
     if (!subject.state.empty()) {
         Play(*root, subject);
     }
+    if (!m_options.timeline.empty()) {
+        PlayTimeline(*root);
+    }
     Run(subject.time);
     SetLighting(subject.lighting);
     if (m_options.framing.IsGiven() || !Camera::Main()) {
@@ -114,7 +119,7 @@ SceneObject& Stage::Place(const std::string& resource) const {
     std::unique_ptr<SceneObject> tree = CopyTree(Require<Template>(resource, "template, model or scene")->Root());
     if (m_options.isBare) {
         KeepOnly<Renderer, UiComponent, CanvasGroup, Mask, Selectable, ScrollList, Animator, Camera, CameraBrain,
-                 VirtualCamera, Light, ShadowFocus, Outline>(*tree);
+                 VirtualCamera, Light, ShadowFocus, Outline, TimelinePlayer>(*tree);
     }
     const Ref<UiComponent> firstOfUi = tree->GetComponentInChildren<UiComponent>(Inactive::INCLUDE);
     if (firstOfUi && !firstOfUi->GetComponentInParent<Canvas>()) {
@@ -161,7 +166,28 @@ void Stage::Play(SceneObject& root, const Subject& subject) const {
     }
 }
 
-/// A state shows its first frame in the tick after it is played, so that one does not count.
+/// A player of that name in the tree, or else one of its own on the root for a timeline of that path.
+void Stage::PlayTimeline(SceneObject& root) const {
+    Ref<TimelinePlayer> player;
+    for (TimelinePlayer* candidate : root.GetComponentsInChildren<TimelinePlayer>(Inactive::INCLUDE)) {
+        if (!player && candidate->Name() == m_options.timeline) {
+            player = candidate;
+        }
+    }
+    if (!player) {
+        player = root.AddComponent<TimelinePlayer>();
+        player->SetTimeline(Require<Timeline>(m_options.timeline, "timeline player or timeline"));
+    }
+    for (SceneObject* object = &player->Object(); object; object = object->Parent().Get()) {
+        object->SetActive(true);
+    }
+    player->Play();
+    if (!player->IsPlaying()) {
+        throw std::runtime_error(fmt::format("the timeline \"{}\" does not play", m_options.timeline));
+    }
+}
+
+/// A state or a timeline shows its first frame in the tick after it is played, so that one does not count.
 void Stage::Run(float seconds) {
     for (int tick = 0; tick <= RoundToInt(seconds * Time::TICKS_PER_SECOND); ++tick) {
         m_application.Tick();

@@ -20,6 +20,7 @@ private:
     SceneObject& Place(const std::string& resource) const;
     void PlaceExtra(const std::string& description) const;
     void Play(SceneObject& root, const Subject& subject) const;
+    void PlayTimeline(SceneObject& root) const;
     void Run(float seconds);
 
     Application& m_application;

@@ -22,6 +22,8 @@ struct Animator::Playback {
     double time = 0;
     float fadeTime = 0;
     float fadeLength = 0;
+    /// Where a hold began to show the state, which its fade counts from.
+    float sampledFrom = 0;
     /// Played, and not yet evaluated.
     bool isFresh = false;
 };
@@ -31,6 +33,9 @@ public:
     void Run(Phase phase) override {
         if (phase == Phase::ANIMATION) {
             animators.ForEach([](Animator& animator) {
+                if (animator.IsHeld()) {
+                    return;
+                }
                 const float seconds = animator.m_unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
                 Guard(animator, [&] { animator.Evaluate(seconds, true); });
             });
@@ -46,6 +51,7 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Add("controller", &Animator::m_controller);
     fields.Add("speed", &Animator::m_speed);
     fields.Add("unscaledTime", &Animator::m_unscaledTime);
+    fields.Add("applyRootMotion", &Animator::m_applyRootMotion);
     fields.Action("Play", &Animator::PlayAction);
 }
 
@@ -90,16 +96,56 @@ bool Animator::IsInTransition(int layer) {
 }
 
 void Animator::Play(std::string_view name, int layer, float normalisedTime) {
+    m_holder = nullptr;
     Enter(layer, name, normalisedTime, 0);
 }
 
 void Animator::CrossFadeSeconds(std::string_view name, float seconds, int layer) {
+    m_holder = nullptr;
     Enter(layer, name, 0, seconds);
 }
 
 void Animator::CrossFade(std::string_view name, float normalisedDuration, int layer) {
     const float length = CurrentState(layer).length;
+    m_holder = nullptr;
     Enter(layer, name, 0, normalisedDuration * (length > 0 ? length : 1));
+}
+
+void Animator::Sample(std::string_view name, float seconds, const Component& holder, float fade, int layer) {
+    m_holder = holder;
+    Prepare();
+    const bool isShowing = Lists::IsValidIndex(m_layers, layer) && m_layers[layer]->state &&
+                           !m_layers[layer]->isFresh && m_layers[layer]->state->name == name;
+    if (!isShowing) {
+        Enter(layer, name, 0, fade);
+        m_layers[layer]->pose.Begin(*m_layers[layer]->state, *this);
+        m_layers[layer]->isFresh = false;
+        m_layers[layer]->sampledFrom = seconds;
+    }
+    Playback& playback = *m_layers[layer];
+    const AnimationState& state = *playback.state;
+    const auto before = static_cast<float>(playback.time);
+    playback.time = seconds * state.speed;
+    playback.fadeTime = std::abs(seconds - playback.sampledFrom);
+    const auto time = static_cast<float>(playback.time);
+    playback.pose.Write(state.loops ? Repeat(time, state.length) : time, playback.Weight(),
+                        m_applyRootMotion && layer == 0);
+    if (isShowing && time > before) {
+        Travel(layer, playback, before, time);
+    }
+}
+
+void Animator::Release(const Component& holder) {
+    if (m_holder.Get() == &holder) {
+        m_holder = nullptr;
+    }
+}
+
+void Animator::Travel(int layer, const Playback& playback, float from, float to) {
+    if (m_applyRootMotion && layer == 0) {
+        const Vec3 travel = playback.pose.RootTravel(from, to);
+        Object().SetPosition(Object().TransformPoint(travel));
+    }
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
@@ -169,7 +215,11 @@ void Animator::Evaluate(Playback& playback, int layer, float seconds) {
     playback.time += seconds * state.speed;
     playback.fadeTime += std::abs(seconds);
     const auto time = static_cast<float>(playback.time);
-    playback.pose.Write(state.loops ? Repeat(time, state.length) : time, playback.Weight());
+    playback.pose.Write(state.loops ? Repeat(time, state.length) : time, playback.Weight(),
+                        m_applyRootMotion && layer == 0);
+    if (!wasFresh) {
+        Travel(layer, playback, before, time);
+    }
     SendEvents(state, wasFresh ? before - 1e-4f : before, time);
 
     // Every state is current for one whole frame at least, so that whoever polls for it sees it.

@@ -9,10 +9,15 @@ namespace pw {
 /// it, whereas a model's node goes back to where it was at first.
 class Pose {
 public:
-    /// Makes the state the one that is written, and remembers the present values to fade from.
-    void Begin(const AnimationState& state, Component& animator);
-    /// Weight 0 is the remembered pose, and 1 the state's own.
-    void Write(float time, float weight) const;
+    /// Makes the state the one that is written, and remembers the present values to fade from. Paths are found from
+    /// the owner's object, or from the root that is given.
+    void Begin(const AnimationState& state, Component& owner) { Begin(state, owner.Object(), owner); }
+    void Begin(const AnimationState& state, SceneObject& root, const Component& owner);
+    /// Weight 0 is the remembered pose, and 1 the state's own. With `inPlace` the root keeps its authored x and z.
+    void Write(float time, float weight, bool inPlace = false) const;
+    /// How far the state's root travels across the ground between two times, in the animator's space. Looping times
+    /// run on past the end, so that each pass adds a stride.
+    Vec3 RootTravel(float from, float to) const;
 
     /// The tracks of a state that find nothing to drive, as they are named in the file.
     static std::vector<std::string> Unbound(const AnimationState& state, SceneObject& root);
@@ -31,10 +36,16 @@ private:
         std::size_t slot;
     };
 
-    std::vector<Binding> Bind(const AnimationState& state, Component& animator);
+    struct Bound {
+        std::vector<Binding> bindings;
+        /// The position track of the uppermost object that the state moves below the root, if any.
+        std::optional<Binding> root;
+    };
+
+    Bound Bind(const AnimationState& state, SceneObject& root, const Component& owner);
 
     std::vector<Slot> m_slots;
-    std::map<const AnimationState*, std::vector<Binding>> m_bindings;
+    std::map<const AnimationState*, Bound> m_bindings;
     const AnimationState* m_state = nullptr;
 };
 

@@ -16,6 +16,7 @@ public:
     static std::optional<TrackTarget> Find(const Track& track, SceneObject& root);
 
     bool IsSame(const TrackTarget& other) const;
+    SceneObject& Object() const { return *m_object; }
     bool IsAlive() const { return m_object && (m_component || !m_component.Life().IsSet()); }
     Vec4 Get() const;
     void Set(Vec4 value) const;

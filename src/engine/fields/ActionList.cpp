@@ -33,19 +33,43 @@ bool ActionList::Calls(std::string_view action) const {
     return std::ranges::any_of(m_entries, [&](const Entry& entry) { return entry.action->name == action; });
 }
 
-ActionList::Entry ActionList::Bind(const DataNode& name, const ReadScope& scope) {
-    const std::string_view text = name.AsText();
+ActionList ActionList::Bind(SceneObject& from, std::string_view action, ActionArgument argument) {
+    std::optional<Entry> entry = Find(&from, action);
+    if (!entry) {
+        throw AssetError(fmt::format("{} has no action \"{}\" at or above it", from.Path(), action));
+    }
+    if (!entry->action->accepts(argument)) {
+        throw AssetError(fmt::format("the action \"{}\" does not take this argument", action));
+    }
+    entry->argument = std::move(argument);
+    ActionList list;
+    list.m_entries.push_back(std::move(*entry));
+    return list;
+}
+
+bool ActionList::IsKnown(std::string_view action) {
+    return TypeInfo::AnyComponentHasAction(action.substr(action.rfind('.') + 1));
+}
+
+std::optional<ActionList::Entry> ActionList::Find(SceneObject* from, std::string_view text) {
     const std::size_t dot = text.rfind('.');
     const bool namesObject = dot != std::string_view::npos;
-    SceneObject* object = namesObject && scope.object ? FindNearest(*scope.object, text.substr(0, dot)) : scope.object;
+    SceneObject* object = namesObject && from ? FindNearest(*from, text.substr(0, dot)) : from;
     for (; object; object = namesObject ? nullptr : object->Parent().Get()) {
         for (const auto& component : object->Components()) {
             if (const ActionInfo* action = component->Type().Members().FindAction(text.substr(dot + 1))) {
-                return {component.get(), action};
+                return Entry{component.get(), action};
             }
         }
     }
-    name.Fail(fmt::format("there is no action \"{}\"", text));
+    return std::nullopt;
+}
+
+ActionList::Entry ActionList::Bind(const DataNode& name, const ReadScope& scope) {
+    if (std::optional<Entry> entry = Find(scope.object, name.AsText())) {
+        return std::move(*entry);
+    }
+    name.Fail(fmt::format("there is no action \"{}\"", name.AsText()));
 }
 
 void ReadValue(ActionList& list, const DataNode& node, const ReadScope& scope) {

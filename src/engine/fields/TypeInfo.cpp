@@ -1,5 +1,6 @@
 #include "engine/fields/TypeInfo.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <map>
@@ -48,6 +49,12 @@ const TypeInfo& TypeInfo::Of(const std::type_info& type) {
 const TypeInfo* TypeInfo::Find(std::string_view name) {
     const auto found = Types().byName.find(name);
     return found == Types().byName.end() ? nullptr : found->second;
+}
+
+bool TypeInfo::AnyComponentHasAction(std::string_view action) {
+    return std::ranges::any_of(Types().byName, [&](const auto& entry) {
+        return entry.second->IsComponent() && entry.second->Members().FindAction(action);
+    });
 }
 
 const FieldList& TypeInfo::Members() const {

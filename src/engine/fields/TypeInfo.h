@@ -25,6 +25,8 @@ public:
     /// A type that is not registered has a name, and no fields.
     static const TypeInfo& Of(const std::type_info& type);
     static const TypeInfo* Find(std::string_view name);
+    /// Whether a registered type of component lists an action of this name.
+    static bool AnyComponentHasAction(std::string_view action);
 
     /// The address that a type's fields and actions work on.
     static void* AddressOf(Described& value) { return dynamic_cast<void*>(&value); }

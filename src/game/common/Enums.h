@@ -16,9 +16,4 @@ enum class PAInstructionSeverity { POLITE, FIRM, THREATENING };
 
 enum class ToolType { RAM, PA, ARREST, FINE };
 
-/// One step of a story level.
-struct Stage {
-    enum class StagePassStates { NONE, NEXT_STAGE, FAIL, TASER, RESTART, COUNT };
-};
-
 } // namespace pw

@@ -21,7 +21,12 @@ public:
     virtual void MinigameComplete() = 0;
     /// True when that was the level's last stage.
     virtual bool CompleteStage(bool forceComplete) = 0;
+    /// Runs the level-complete sequence.
+    virtual void OnLevelProgressCompleted() = 0;
     virtual void LoadChaseMiniGame(bool robber) = 0;
+    /// Announces a story stage, and reports its start to the progress store when asked.
+    virtual void StartPoliceStoryStage(bool sendStartEvent) = 0;
+    virtual void FailPoliceStoryStage() = 0;
     virtual void ShowSkyline(bool show) = 0;
 
 protected:

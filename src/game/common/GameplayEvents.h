@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/math/Math.h"
 #include "game/common/Enums.h"
+#include "game/common/Stage.h"
 
 #include <memory>
 #include <string>

@@ -17,7 +17,7 @@ public:
     void StartGame();
     void MinigameComplete() override;
     bool CompleteStage(bool forceComplete) override;
-    void OnLevelProgressCompleted();
+    void OnLevelProgressCompleted() override;
     /// Fades over to the next level.
     void LevelCompleteReset();
 
@@ -25,8 +25,8 @@ public:
     void LoadChaseMiniGame(bool robber) override;
     void LoadVIPMiniGame();
     void LoadCityMapMinigame();
-    void StartPoliceStoryStage(bool sendStartEvent);
-    void FailPoliceStoryStage();
+    void StartPoliceStoryStage(bool sendStartEvent) override;
+    void FailPoliceStoryStage() override;
 
     void AddSkyline();
     void RemoveSkyline();

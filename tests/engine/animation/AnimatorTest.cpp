@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
 #include "support/TestWorld.h"
 
@@ -93,6 +95,44 @@ TEST_F(AnimatorTest, ReportsWhatIsMissingAndSurvivesADestroyedTarget) {
     animator->Play("Wave");
     arm->Destroy();
     world.Step(3);
+}
+
+TEST(AnimatorRootMotionTest, CarriesTheObjectAlongByTheGroundTravelOfItsUppermostMovingNode) {
+    struct Case {
+        bool applyRootMotion;
+        Vec3 walker;
+        Vec3 hips;
+    };
+    for (const auto& [applyRootMotion, walker, hips] :
+         {Case{true, Vec3(3, 0, 0), Vec3(0, 1, 0)}, Case{false, Vec3(0), Vec3(0, 1, 1)}}) {
+        TestWorld world;
+        const Ref<SceneObject> figure = world.Build(R"({"rotation": [0, 90, 0], "Animator": {"controller": {
+            "states": {"Stride": {"loop": true, "tracks": {
+                "Hips:position": [[0, [0, 1, 0]], [1, [0, 1, 2]]], "Hips/Shin:position.y": [[0, 0], [1, 1]]}}}}},
+            "children": [{"name": "Hips", "children": [{"name": "Shin"}]}]})");
+        const Ref<Animator> animator = figure->GetComponent<Animator>();
+        animator->SetApplyRootMotion(applyRootMotion);
+        animator->Play("Stride");
+        world.Step(91);
+        EXPECT_LT(glm::distance(figure->Position(), walker), 1e-4f) << applyRootMotion;
+        EXPECT_LT(glm::distance(figure->Find("Hips")->LocalPosition(), hips), 1e-4f) << applyRootMotion;
+    }
+}
+
+TEST(AnimationClipTest, NamesAClipOfAModelOrAStateOfAController) {
+    TestWorld world;
+    world.WriteAsset("Animators/Door.json", R"({"type": "AnimatorController", "states": {
+        "Open": {"tracks": {"Leaf:rotation.y": [[0, 0], [0.8, 90]]}}}})");
+    const auto open = Resources::Load<AnimationClip>("Animators/Door/Open");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->Name(), "Open");
+    EXPECT_FLOAT_EQ(open->Length(), 0.8f);
+    const auto walk = Resources::Load<AnimationClip>("Models/People/Clips/Character-Walk");
+    ASSERT_TRUE(walk);
+    EXPECT_GT(walk->Length(), 0);
+    EXPECT_EQ(Resources::Load<AnimationClip>("Animators/Nowhere/Open"), nullptr);
+    EXPECT_EQ(Resources::Load<AnimationClip>("Animators/Door/Shut"), nullptr);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("no animation \"Shut\"")));
 }
 
 } // namespace
