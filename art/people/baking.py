@@ -65,5 +65,6 @@ def bake(sculpt):
     for corners, colour, is_glossy in sculpt.faces:
         first, *others = (vertex(index, colour) for index in corners)
         fan = [(first, *pair) for pair in zip(others, others[1:])]
-        mesh.triangles['Gloss' if is_glossy else 'Skin'] += [triangle for triangle in fan if any(facing_of(triangle))]
+        material = is_glossy if isinstance(is_glossy, str) else 'Gloss' if is_glossy else 'Skin'
+        mesh.triangles[material] += [triangle for triangle in fan if any(facing_of(triangle))]
     return mesh

@@ -1,7 +1,7 @@
 """Who there is. Any driver may turn up with any record, so only the robbers' costume says anything."""
 from dataclasses import dataclass
 
-from people import clothes, hair, headwear
+from people import clothes, hair, headwear, props
 
 
 @dataclass(frozen=True)
@@ -123,7 +123,7 @@ CAST = dict(
     Officer=Person(
         'umber', 'ink', 'chestnut', 'blue', 'blue', 'navy', 'ink',
         (hair.cropped, headwear.peaked_cap, hair.moustache, clothes.safety_vest, clothes.collar, clothes.tie,
-         clothes.badge, clothes.belt),
+         clothes.badge, clothes.belt, props.taser, props.notebook, props.pen, props.ticket),
         accent='navy', coat='lime', belly=.14, limbs=1.08, jowl=.09, nose=(.046, .038, .033), brow=.018,
         short_sleeves=True, drives=False),
 )

@@ -26,20 +26,24 @@ def _keys(times, stances, bone, path):
     return simplified(list(zip(times, _values(stances, bone, path))), TOLERANCES[path])
 
 
-def _sampled(act):
+def sampled(act):
     frames = round(act.seconds * FRAMES_A_SECOND)
     times = [act.seconds * frame / frames for frame in range(frames + 1)]
     return times, [Stance(act.at(time)) for time in times]
 
 
-def clips():
+def record(model, nodes, takes):
     """Every clip keys every channel that any clip moves, so none inherits another's pose."""
-    model = AnimatedModel()
-    nodes = add_skeleton(model)
-    takes = {name: _sampled(perform()) for name, perform in (seated.ACTS | standing.ACTS).items()}
-    takes['T-pose'] = [0, 1], [Stance(), Stance()]
     everything = [stance for _, stances in takes.values() for stance in stances]
     moving = [(bone, path) for bone in BONES for path in TOLERANCES if len(set(_values(everything, bone, path))) > 1]
     for name, (times, stances) in takes.items():
         model.clips[name] = [Channel(nodes[bone], path, _keys(times, stances, bone, path)) for bone, path in moving]
+
+
+def clips():
+    model = AnimatedModel()
+    nodes = add_skeleton(model)
+    takes = {name: sampled(perform()) for name, perform in (seated.ACTS | standing.ACTS).items()}
+    takes['T-pose'] = [0, 1], [Stance(), Stance()]
+    record(model, nodes, takes)
     return model

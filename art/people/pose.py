@@ -49,6 +49,10 @@ class Pose(NamedTuple):
     cash: float = 0
     ticket: float = 0
     cuffs: float = 0
+    taser: float = 0
+    spark: float = 0
+    pad: float = 0
+    pen: float = 0
 
     def but(self, **changes):
         return self._replace(**changes)
@@ -84,7 +88,8 @@ class Stance:
         return self.matrix(parent) @ local if parent else local
 
     def _show_props(self, pose):
-        sizes = dict(Sweat=pose.sweat, Cash=pose.cash, Ticket=pose.ticket, CuffLeft=pose.cuffs, CuffRight=pose.cuffs)
+        sizes = dict(Sweat=pose.sweat, Cash=pose.cash, Ticket=pose.ticket, CuffLeft=pose.cuffs, CuffRight=pose.cuffs,
+                     Taser=pose.taser, Spark=pose.spark, Pad=pose.pad, Pen=pose.pen)
         for bone, size in sizes.items():
             self.scale[bone] *= max(HIDDEN, size)
         self.translation['Sweat'] += Vector((.1, -.14, -1)) * pose.drip

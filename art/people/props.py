@@ -1,10 +1,13 @@
-"""What clips bring out (banknotes, a ticket, cuffs, sweat) and the seat belt."""
+"""What clips bring out (banknotes, a ticket, cuffs, sweat; the officer's taser, book and pen) and the seat belt."""
 from mathutils import Vector
 
+from common.mesh import Mesh, Vertex
+from common.model import Model
+from people.baking import bake, from_game, to_game
 from people.body import chest
 from people.curves import SIDES, X, Y, Z, ease, spline, turn
-from people.rig import BONES, trunk
-from people.sculpt import tone
+from people.rig import BONES, TASER_GRIP, TASER_TO_HAND, trunk
+from people.sculpt import Sculpt, tone
 
 
 def card(mesh, bone, rotation, outline, lift, colour):
@@ -58,3 +61,83 @@ def seat_belt(mesh, person):
 
 
 PROPS = banknotes, ticket, handcuffs, sweat
+
+
+TASER_SCALE = 1.2  # a toy's proportions, to match the hands
+
+
+def _held(point):
+    """A point of the taser, given as it is aimed, in the resting right hand."""
+    return TASER_GRIP + TASER_TO_HAND @ Vector(point) * TASER_SCALE
+
+
+def _taser_turn(*angles):
+    return TASER_TO_HAND.to_quaternion() @ turn(*angles)
+
+
+def taser(mesh, person):
+    """A chunky yellow stun gun: ink nose and grip, a blue charge window on each flank and a red sight on top."""
+    style = dict(bone='Taser', occluded=False)
+    body = [(0, -.05), (.8, -.05), (1, -.03), (1, .03), (1, .1), (.92, .15), (0, .15)]
+    body = [(r, z * TASER_SCALE) for r, z in body]
+    mesh.lathe(_held((0, .03, .058)), body, ['orange', 'orange', 'orange', 'yellow', 'yellow', 'yellow'],
+               sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1), rotation=_taser_turn(90), power=3, **style)
+    nose = [(.94, -.005), (.94, .03), (.78, .048), (0, .05)]
+    nose = [(r, z * TASER_SCALE) for r, z in nose]
+    mesh.lathe(_held((0, -.124, .058)), nose, 'ink', sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1), rotation=_taser_turn(90),
+               power=3, gloss=True, **style)
+    for x in (-.016, .016):
+        mesh.tube([_held((x, -.17, .048)), _held((x, -.19, .048))], .007, 'steel', sides=4, gloss=True, **style)
+    mesh.tube([_held(point) for point in ((0, .02, .03), (0, .026, -.01), (0, .04, -.045))],
+               (.03, .032, .03), 'charcoal', sides=8, flat=.7, up=TASER_TO_HAND @ Vector((0, 1, 0)), **style)
+    for side in (1, -1):
+        mesh.blob(_held((.036 * side, -.045, .066)), (.005, .045, .018), 'sky', rotation=TASER_TO_HAND.to_quaternion(),
+                  sides=8, rings=3, gloss=True, **style)
+    mesh.blob(_held((0, .05, .106)), (.016, .02, .014), 'red', rotation=TASER_TO_HAND.to_quaternion(), sides=8,
+              rings=3, gloss=True, **style)
+    spark(mesh)
+
+
+def spark(mesh):
+    """Crackling arcs round the prongs, which a shot flashes up."""
+    for index, angle in enumerate(range(0, 360, 60)):
+        reach = .09 if index % 2 else .15
+        tip = TASER_TO_HAND @ (turn(0, angle) @ Vector((0, 0, reach)) + Vector((0, -.02, 0)))
+        kink = TASER_TO_HAND @ (turn(0, angle + 25) @ Vector((0, 0, reach * .5)) + Vector((0, -.012, 0)))
+        centre = BONES['Spark'][1]
+        mesh.tube([centre, centre + kink, centre + tip], (.018, .011, .003), 'ice' if index % 2 else 'white', 'Spark',
+                  sides=3, occluded=False, gloss='Glow')
+
+
+def notebook(mesh, person):
+    """The ticket book, lying on the left palm."""
+    centre = BONES['Pad'][1]
+    for lift, colour, size in ((0, 'navy', (.06, .085, 1)), (.01, 'white', (.054, .078, 1))):
+        mesh.lathe(centre - Z * lift, [(0, -.007), (1, -.007), (1, .007), (0, .007)], colour, 'Pad', sides=8,
+                   size=size, power=6, occluded=False)
+
+
+def pen(mesh, person):
+    start = BONES['Pen'][1]
+    mesh.tube([start + Vector(point) for point in ((.02, .05, .03), (-.01, -.04, -.02), (-.016, -.055, -.03))],
+              (.007, .007, .002), ['blue', 'blue', 'ink'], 'Pen', sides=5, gloss=True, occluded=False)
+
+
+def taser_model():
+    """The taser on its own, aimed along +z with its grip at the origin, for a scene to lay down or hand over."""
+    sculpt = Sculpt()
+    taser(sculpt, None)
+    held = bake(sculpt)
+    back = TASER_TO_HAND.inverted()
+    still = Mesh()
+
+    def unheld(vertex):
+        position = back @ (from_game(vertex.position) - TASER_GRIP)
+        return Vertex(to_game(position), to_game(back @ from_game(vertex.normal)), vertex.colour)
+
+    for material, triangles in held.triangles.items():
+        if material != 'Glow':
+            still.triangles[material] = [tuple(map(unheld, triangle)) for triangle in triangles]
+    model = Model()
+    model.add('Taser', still)
+    return model

@@ -1,5 +1,5 @@
 """The skeleton that every figure shares. Bones rest unrotated, so their local axes are the figure's."""
-from mathutils import Vector
+from mathutils import Matrix, Vector
 
 from people.curves import SIDES, Z, ease, mirror
 
@@ -45,6 +45,11 @@ LIMB_BONES = (  # name, parent, place on the left side
     ('Shin', 'Thigh', (.095, 0, .30)),
     ('Foot', 'Shin', (.095, 0, .09)),
 )
+# The taser is modelled as it is aimed (muzzle to -y, top up, the grip at the origin) and turned into the right hand
+# as it rests, fingers to -x and thumb to -y, so that a fist closes round its grip.
+TASER_GRIP = Vector((-.672, -.004, .866))
+TASER_TO_HAND = Matrix(((0, 1, 0), (0, 0, -1), (-1, 0, 0)))
+TASER_NOSE = Vector((0, -.235, .06))  # where the prongs end, at the toy's scale
 # A prop rests shrunk into its bone until a clip scales it up.
 PROP_BONES = dict(
     Sweat=('Head', face(.205, .1, .02)),
@@ -52,6 +57,10 @@ PROP_BONES = dict(
     Ticket=('HandRight', Vector((-.66, -.03, .85))),
     CuffLeft=('ForearmLeft', Vector((.555, 0, .895))),
     CuffRight=('ForearmRight', Vector((-.555, 0, .895))),
+    Taser=('HandRight', TASER_GRIP),
+    Spark=('Taser', TASER_GRIP + TASER_TO_HAND @ TASER_NOSE),
+    Pad=('HandLeft', Vector((.665, .005, .848))),
+    Pen=('HandRight', Vector((-.672, -.05, .872))),
 )
 HIDDEN = .01
 

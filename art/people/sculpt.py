@@ -31,7 +31,10 @@ class Sculpt:
         return len(self.points) - 1
 
     def loft(self, rows, colour, bone=None, closed=True, gloss=False, **style):
-        """Joins rows of points; one point makes a pole. Lists give a colour per band or a bone per point."""
+        """Joins rows of points; one point makes a pole. Lists give a colour per band or a bone per point.
+
+        `gloss` is true for the glossy material, or names another one.
+        """
         ids = [[self.vertex(p, bone[i][j] if isinstance(bone, list) else bone, **style)
                 for j, p in enumerate(row)] for i, row in enumerate(rows)]
         for i, (a, b) in enumerate(zip(ids, ids[1:])):

@@ -1,9 +1,18 @@
-"""What the game instantiates: a template for each driver, and the animator that they share."""
+"""What the game instantiates: a template for each driver and for the officer's story parts, and their animators."""
 import json
 
-from people import seated, standing
+from people import firstperson, seated, standing
+from people.held import attachment
 
 FADE_SECONDS = .2
+# Names that story scripts use for clips that already exist under another name.
+ALIASES = {'Character_Walk': 'Character-Walk'}
+# Played when the third-person officer fires: the shot's action is called as the prongs leave.
+TASER_FIRED_SECONDS = standing.TASER_FIRED_SECONDS
+COP_STATES = 'Character-Idle', 'Character-Walk', 'WieldTaser', 'COP-TICKET'
+# What the suspect whom the officer tases plays.
+STORY_STATES = ('Character-Idle', 'Character_Walk', 'Character-Floor', 'Character-HandsUp', 'Character-HandsUpLoop',
+                'Character-Elettricuted')
 
 
 def _text(document):
@@ -14,11 +23,28 @@ def _state(act):
     return {'loop': True} if act.loops else {'next': act.then, 'fade': FADE_SECONDS} if act.then else None
 
 
+def _states(acts):
+    states = {name: _state(perform()) for name, perform in acts.items()}
+    return {name: state for name, state in states.items() if state}
+
+
 def animator():
     """The model of clips supplies every state; only those that loop or lead on need saying."""
-    states = {name: _state(perform()) for name, perform in (seated.ACTS | standing.ACTS).items()}
+    aliases = {alias: {'clip': clip} | (_state((seated.ACTS | standing.ACTS)[clip]()) or {})
+               for alias, clip in ALIASES.items()}
     return _text({'type': 'AnimatorController', 'model': 'Models/People/Clips', 'default': 'Character-Sit',
-                  'states': {name: state for name, state in states.items() if state}})
+                  'states': _states(seated.ACTS | standing.ACTS) | aliases})
+
+
+def cop_animator():
+    """The shared clips, standing, with the shot calling back to the officer's code."""
+    return _text({'type': 'AnimatorController', 'model': 'Models/People/Clips', 'default': 'Character-Idle',
+                  'states': _states(standing.ACTS) | {'WieldTaser': {'events': [[TASER_FIRED_SECONDS, 'TaserFired']]}}})
+
+
+def arms_animator():
+    return _text({'type': 'AnimatorController', 'model': 'Models/People/OfficerArms',
+                  'default': 'HumanoidCharacter-IdleTop', 'states': _states(firstperson.ACTS)})
 
 
 def driver(name):
@@ -31,3 +57,52 @@ def driver(name):
         'CharacterController': {'animatorHelper': '.', 'mugShot': f'Sprites/Mugshots/{name}', 'head': 'CameraLevel',
                                 'seatbelt': 'Seatbelt'},
     })
+
+
+def suspect(name):
+    """A driver on their feet, for the officer to tase; out of the car, without the seat belt."""
+    return _text({
+        'from': f'Models/People/{name}',
+        'overrides': {'Seatbelt': {'active': False}},
+        'Animator': {'controller': 'Animators/Character'},
+        'AnimatorHelper': {'animStates': list(STORY_STATES)},
+    })
+
+
+def cop():
+    return _text({
+        'from': 'Models/People/Officer',
+        'Animator': {'controller': 'Animators/Cop'},
+        'AnimatorHelper': {'animStates': list(COP_STATES)},
+    })
+
+
+def officer_arms():
+    return _text({
+        'from': 'Models/People/OfficerArms',
+        'Animator': {'controller': 'Animators/OfficerArms'},
+        'AnimatorHelper': {'animStates': list(firstperson.ACTS)},
+    })
+
+
+def _holding(name, model, place, state):
+    """A figure with a model in its right fist, for the clip that uses it; out of the car, without the seat belt."""
+    return _text({
+        'from': f'Models/People/{name}',
+        'overrides': {'Seatbelt': {'active': False}, 'HandRight': {'children': [{'from': model} | place]}},
+        'Animator': {'controller': 'Animators/Character'},
+        'AnimatorHelper': {'animStates': ['Character-Idle', 'Character-Walk', state]},
+    })
+
+
+def digger(name):
+    grip = standing.SHOVEL_TIP + standing.SHOVEL_GRIP
+    return _holding(name, 'Models/Story/Cemetery/Shovel',
+                    attachment((0, grip, 0), (0, 1, 0), (1, 0, 0), (0, 1, 0), (1, 0, 0), -1, standing.SHOVEL_SCALE),
+                    'Character-Dig')
+
+
+def bag_carrier(name):
+    return _holding(name, 'Models/Story/Bank/MoneyBag',
+                    attachment((0, .72, 0), (0, 1, 0), (1, 0, 0), (0, -1, 0), (1, 0, 0), -1, .7),
+                    'Character-CarryBag')
