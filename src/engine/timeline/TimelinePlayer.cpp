@@ -130,6 +130,7 @@ void TimelinePlayer::Bind() {
         tracks.push_back(track->Bind(*this, m_timeline->Duration()));
     }
     m_tracks = std::move(tracks);
+    m_boundTimeline = m_timeline;
     m_isBound = true;
 }
 
@@ -137,7 +138,7 @@ void TimelinePlayer::Unbind() {
     for (const std::unique_ptr<BoundTrack>& track : m_tracks) {
         track->Release();
     }
-    std::ranges::move(m_tracks, std::back_inserter(m_retired));
+    m_retired.emplace_back(std::move(m_boundTimeline), std::move(m_tracks));
     m_tracks.clear();
     m_isBound = false;
     if (m_showing == 0) {

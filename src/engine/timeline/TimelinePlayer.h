@@ -56,9 +56,11 @@ private:
 
     std::shared_ptr<Timeline> m_timeline;
 
+    /// What the tracks were bound from, which they read.
+    std::shared_ptr<Timeline> m_boundTimeline;
     std::vector<std::unique_ptr<BoundTrack>> m_tracks;
-    /// Tracks let go of during an evaluation, kept until it ends.
-    std::vector<std::unique_ptr<BoundTrack>> m_retired;
+    /// Tracks let go of during an evaluation, kept with their timeline until it ends.
+    std::vector<std::pair<std::shared_ptr<Timeline>, std::vector<std::unique_ptr<BoundTrack>>>> m_retired;
     int m_showing = 0;
     bool m_isBound = false;
     State m_state = State::STOPPED;

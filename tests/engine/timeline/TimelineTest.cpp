@@ -261,6 +261,17 @@ TEST_F(TimelineTest, ASignalThatStopsThePlayerEndsTheFrameOfIt) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST_F(TimelineTest, ATrackThatDeactivatesThePlayerEndsItsOwnEvaluation) {
+    world.WriteAsset("Timelines/Exit.json", R"({"type": "Timeline", "duration": 2, "tracks": [
+        {"activation": ".", "clips": [[0, 0.5]]},
+        {"signals": "Story", "calls": [[0.5, "Note", "after the exit"]]}]})");
+    player->SetTimeline(Resources::Load<Timeline>("Timelines/Exit"));
+    Run("P 70");
+    EXPECT_FALSE(player->Object().IsActiveSelf());
+    EXPECT_EQ(player->GetState(), TimelinePlayer::State::STOPPED);
+    EXPECT_THAT(Notes(), IsEmpty());
+}
+
 TEST_F(TimelineTest, AMistakeInATimelineIsAnErrorAtLoad) {
     const std::pair<const char*, const char*> assetCases[] = {
         {R"({"signals": "Story", "calls": [[1, "Shout"]]})", "no action \"Shout\""},
