@@ -8,6 +8,9 @@
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/screens/StartScreen.h"
+#include "game/minigames/story/LevelRoot.h"
+#include "game/minigames/story/screen/ChoiceButton.h"
+#include "game/minigames/story/screen/PoliceStoryGameScreen.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/hud/PatrolGameScreen.h"
@@ -84,6 +87,8 @@ void Bot::Act() {
         GetPastScreen();
     } else if (IsOnScreen<PatrolGameScreen>()) {
         Patrol();
+    } else if (IsOnScreen<PoliceStoryGameScreen>()) {
+        PlayStory();
     } else if (LevelManager::Instance()->GetCurrentStage() == MinigameType::CHASE) {
         Driving::Pursue(m_session);
         m_session.Step();
@@ -164,6 +169,60 @@ void Bot::DecideAtTheWindow() {
     } else {
         Press({"RejectBribe", record == CrimeType::GOOD ? "SendLetGoButtonPress" : "SendTicketButtonPress"});
     }
+}
+
+void Bot::PlayStory() {
+    if (Session::ButtonFor("TaserControls.Button_Shoot")) {
+        Tase();
+        return;
+    }
+    std::vector<Ref<ChoiceButton>> choices;
+    for (const Ref<SceneObject>& button : Session::Buttons()) {
+        if (const Ref<ChoiceButton> choice = button->GetComponent<ChoiceButton>()) {
+            choices.push_back(choice);
+        }
+    }
+    if (choices.empty()) {
+        Idle(5);
+        return;
+    }
+    Idle(READING_FRAMES);
+    m_progressFrame = Time::Frame();
+    const std::pair stage(CurrentLevel(), LevelRoot::Instance() ? LevelRoot::Instance()->CurrentStage() : 0);
+    if (m_mood == Policy::LENIENT && m_taserStage != stage && Session::ButtonFor("Choices.Button_TaserActivated")) {
+        m_taserStage = stage;
+        Press({"Choices.Button_TaserActivated"});
+        return;
+    }
+    auto wanted = Stage::StagePassStates::NEXT_STAGE;
+    if (m_mood == Policy::MONKEY) {
+        wanted = m_random.Range(0, 2) == 0 ? wanted : Stage::StagePassStates::FAIL;
+    } else if (m_mood == Policy::HARSH && m_failedStage != stage) {
+        m_failedStage = stage;
+        wanted = Stage::StagePassStates::FAIL;
+    }
+    for (const Ref<ChoiceButton>& choice : choices) {
+        if (choice->PassState() == wanted) {
+            m_session.Tap(choice->Object());
+            return;
+        }
+    }
+}
+
+/// The view starts on the target, so firing straight ahead hits; the aim is only nudged between misses.
+void Bot::Tase() {
+    Idle(READING_FRAMES / 3);
+    m_progressFrame = Time::Frame();
+    if (m_random.Range(0, 4) == 0 && Session::Showing("TouchArea")) {
+        const Vec2 pad = Session::CenterOf(*Session::Showing("TouchArea"));
+        m_session.Down(pad);
+        for (int frame = 0; frame < 6; ++frame) {
+            m_session.Move(pad + Vec2(m_random.Range(-1.0f, 1.0f), m_random.Range(-1.0f, 1.0f)) * 0.01f);
+            m_session.Step();
+        }
+        m_session.Up();
+    }
+    Press({"TaserControls.Button_Shoot"});
 }
 
 /// Pop-ups, results and the shop. Videos are watched to their end.

@@ -1,0 +1,12 @@
+"""The story levels: for each story its scene, its level asset and the models of its set, from one staging file."""
+from common.recipe import Recipe
+from stories import heist, sets
+
+STORIES = (heist,)
+
+
+def recipes():
+    yield Recipe('Models/Story/Sets/BankHall.glb', sets.bank_hall_model, triangles=9000)
+    for module in STORIES:
+        for path, text in module.story().files():
+            yield Recipe(path, lambda text=text: text)
