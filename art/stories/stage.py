@@ -434,7 +434,7 @@ class Story:
     def level(self):
         return {
             'type': 'PoliceStoryLevelData',
-            'clientID': self.id,
+            'clientID': f'ps_level_{self.id}',
             'policeScene': self.scene,
             'lightingData': f'{LEVEL_ASSETS}{self.id}_lighting',
             'isNightTime': self.night,
