@@ -172,7 +172,7 @@ void Bot::DecideAtTheWindow() {
 }
 
 void Bot::PlayStory() {
-    if (Session::ButtonFor("TaserControls.Button_Shoot")) {
+    if (Session::ButtonFor("Button_Shoot")) {
         Tase();
         return;
     }
@@ -189,9 +189,9 @@ void Bot::PlayStory() {
     Idle(READING_FRAMES);
     m_progressFrame = Time::Frame();
     const std::pair stage(CurrentLevel(), LevelRoot::Instance() ? LevelRoot::Instance()->CurrentStage() : 0);
-    if (m_mood == Policy::LENIENT && m_taserStage != stage && Session::ButtonFor("Choices.Button_TaserActivated")) {
+    if (m_mood == Policy::LENIENT && m_taserStage != stage && Session::ButtonFor("Button_TaserActivated")) {
         m_taserStage = stage;
-        Press({"Choices.Button_TaserActivated"});
+        Press({"Button_TaserActivated"});
         return;
     }
     auto wanted = Stage::StagePassStates::NEXT_STAGE;
@@ -222,7 +222,7 @@ void Bot::Tase() {
         }
         m_session.Up();
     }
-    Press({"TaserControls.Button_Shoot"});
+    Press({"Button_Shoot"});
 }
 
 /// Pop-ups, results and the shop. Videos are watched to their end.

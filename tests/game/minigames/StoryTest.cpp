@@ -111,5 +111,35 @@ TEST_F(HeistGame, IsTheFirstLevelAndAFailedStageIsReplayedUntilTheStoryEndsAsOne
     EXPECT_EQ(Count("stage_end", "failed"), 1);
 }
 
+TEST_F(HeistGame, TheTaserNeedsAWatchedVideoAndItsFirstHitEndsTheStoryOnce) {
+    Launch(true);
+    for (int stage = 0; stage < 4; ++stage) {
+        Choose(NEXT_STAGE);
+    }
+    ASSERT_TRUE(session->StepUntil([] { return Session::ButtonFor("Button_TaserActivated") != nullptr; },
+                                   60 * 60));
+    session->App().Desktop().Adverts().SetBehaviour({.isSkipped = true});
+    session->Tap(*Session::ButtonFor("Button_TaserActivated"));
+    session->Step(300);
+    EXPECT_TRUE(Choice(NEXT_STAGE) && Choice(FAIL) && Session::ButtonFor("Button_TaserActivated"));
+
+    session->App().Desktop().Adverts().SetBehaviour({});
+    session->Tap(*Session::ButtonFor("Button_TaserActivated"));
+    ASSERT_TRUE(session->StepUntil([] { return Session::ButtonFor("Button_Shoot") != nullptr; }, 60 * 30));
+    EXPECT_TRUE(Session::Showing("Hint")) << "the first taser shows how to aim";
+    for (int shot = 0; shot < 3; ++shot) {
+        if (const Ref<SceneObject> fire = Session::ButtonFor("Button_Shoot")) {
+            session->Tap(*fire);
+        }
+        session->Step(20);
+    }
+    ASSERT_TRUE(session->StepUntil([] { return Session::Showing("LevelCompleteScreen") != nullptr; }, 60 * 60));
+    session->Step(60);
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::POLICE_STORY_LEVELS_COMPLETE, 0), 1);
+    EXPECT_EQ(Ruzevore::GameCore()->ProgressManager()->GetCurrentLevel(), 1);
+    EXPECT_TRUE(Brelvo::GetBool(BucketGameplay::TASER_FTUE_SHOWN));
+    EXPECT_EQ(Count("choice_game_end", "taser_used"), 1);
+}
+
 } // namespace
 } // namespace pw
