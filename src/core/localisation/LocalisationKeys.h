@@ -404,6 +404,9 @@ struct LocalisationKeys {
     static constexpr std::string_view Gameplay_PoolStage4PassBtnText = "Gameplay.PoolStage4PassBtnText";
     static constexpr std::string_view Gameplay_SavedTheDay = "Gameplay.SavedTheDay";
     static constexpr std::string_view Gameplay_Solved = "Gameplay.Solved";
+    static constexpr std::string_view Gameplay_TaserButton = "Gameplay.TaserButton";
+    static constexpr std::string_view Gameplay_TaserDragToAim = "Gameplay.TaserDragToAim";
+    static constexpr std::string_view Gameplay_TaserFire = "Gameplay.TaserFire";
     static constexpr std::string_view Gameplay_TankCaseSolvedText = "Gameplay.TankCaseSolvedText";
     static constexpr std::string_view Gameplay_TankDispatchText = "Gameplay.TankDispatchText";
     static constexpr std::string_view Gameplay_TankStage1FailBtnText = "Gameplay.TankStage1FailBtnText";

@@ -85,7 +85,12 @@ TEST_F(HeistGame, IsTheFirstLevelAndAFailedStageIsReplayedUntilTheStoryEndsAsOne
     ASSERT_TRUE(session->StepUntil([] { return Session::Showing("Pips") != nullptr; }));
     EXPECT_EQ(Session::Showing("Pips")->ChildCount(), 5);
 
-    Choose(NEXT_STAGE);
+    ASSERT_TRUE(session->StepUntil([&] { return Choice(NEXT_STAGE) != nullptr; }, 60 * 60));
+    const Ref<ChoiceButton> pass = Choice(NEXT_STAGE)->GetComponent<ChoiceButton>();
+    pass->Button_Pressed();
+    pass->Button_Pressed();
+    session->Step(2);
+    EXPECT_EQ(Stage(), 1) << "a second press before the advert point is done sends nothing more";
     Choose(FAIL);
     ASSERT_TRUE(session->StepUntil([] { return Session::Showing("Wasted") != nullptr; }, 60 * 30));
     const std::int64_t shown = Time::Frame();
