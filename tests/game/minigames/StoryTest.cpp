@@ -121,8 +121,7 @@ TEST_F(HeistGame, TheTaserNeedsAWatchedVideoAndItsFirstHitEndsTheStoryOnce) {
     for (int stage = 0; stage < 4; ++stage) {
         Choose(NEXT_STAGE);
     }
-    ASSERT_TRUE(session->StepUntil([] { return Session::ButtonFor("Button_TaserActivated") != nullptr; },
-                                   60 * 60));
+    ASSERT_TRUE(session->StepUntil([] { return Session::ButtonFor("Button_TaserActivated") != nullptr; }, 60 * 60));
     session->App().Desktop().Adverts().SetBehaviour({.isSkipped = true});
     session->Tap(*Session::ButtonFor("Button_TaserActivated"));
     session->Step(300);
