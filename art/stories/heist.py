@@ -104,7 +104,7 @@ def story():
     # 5. The boss, with the bags, at the officer's feet.
     five = s.stage(GOT_AWAY, taser=True)
     cut = five.idle()
-    cut.walk('Boss', (4.3, 12.8), then='Character-CarryBag').face('Boss', 'officer')
+    cut.walk('Boss', (2.3, 12.4), then='Character-CarryBag').face('Boss', 'officer')
     cut.look('Boss', seconds=1.2).wait(.8)
     cut.say('Boss', 'BankRobber.Reaction2', 2.6, state='Character-Talk').act('Boss', 'Character-CarryBag')
     cut = five.passed()
@@ -115,7 +115,7 @@ def story():
     cut.walk('Boss', (6.2, 13), (9, 13))
     _run_off(cut, 'Lookout', 'Cracker')
     cut = five.taser()
-    cut.act('Boss', 'Character-CarryBag', .4).look('Boss', seconds=.4)
+    cut.act('Boss', 'Character-CarryBag', .4).look((2.3, 1.0, 12.4), seconds=.4)
     cut = five.taser_end()
     cut.act('Boss', 'Character-Elettricuted', 2.6)
     cut.act('Lookout', 'Character-HandsUpLoop').act('Cracker', 'Character-HandsUpLoop')

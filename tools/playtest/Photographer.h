@@ -4,6 +4,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "playtest/Session.h"
 
+#include <map>
 #include <set>
 
 namespace pw {
@@ -23,6 +24,8 @@ private:
     /// Graphics start on first use, so that a run without pictures needs none.
     FramePainter& Painter();
     void LookForNewScreen();
+    /// The moments of a story that no screen change marks: a decision, the wasted panel, the taser's view.
+    void LookForStoryMoments();
 
     Session& m_session;
     std::optional<OffscreenContext> m_context;
@@ -33,6 +36,7 @@ private:
     std::set<std::string> m_collected;
     Ref<SceneObject> m_foremost;
     int m_framesInFront = 0;
+    std::map<std::string, int> m_momentFrames;
 };
 
 } // namespace pw
