@@ -1,8 +1,8 @@
 """The story levels: for each story its scene, its level asset and the models of its set, from one staging file."""
 from common.recipe import Recipe
-from stories import heist, sets
+from stories import heist, pickup, sets
 
-STORIES = (heist,)
+STORIES = (heist, pickup)
 
 
 def recipes():

@@ -62,6 +62,7 @@ class World:
     def __init__(self, cast, camera):
         self.cast = cast
         self.camera = camera
+        self.shown = {}  # path: whether it shows, for what the story switches on and off
 
 
 class Line:
@@ -80,13 +81,14 @@ class Cut:
         self.world = copy.deepcopy(world)
         self.now = 0.0
         self.fail = fail
-        self._clips = {name: [[0, None, pose.state, 0]] for name, pose in self.world.cast.items()}
+        self._clips = {name: [[0, None, pose.state, 0]] for name, pose in self.world.cast.items() if pose.state}
         self._moves = {name: {'position': [[0, list(pose.position)]], 'rotation.y': [[0, pose.yaw]]}
                        for name, pose in self.world.cast.items()}
         camera = self.world.camera
         self._camera = {'position': [[0, list(camera.eye)]], 'rotation': [[0, list(camera.rotation)]],
                         'Camera.fieldOfView': [[0, camera.fov]]}
         self._keys = {}
+        self._switches = {path: [[0, shown]] for path, shown in self.world.shown.items()}
         self._activations = {}
         self._signals = []
         self.lines = []
@@ -120,7 +122,8 @@ class Cut:
         """Walks (or runs) through the points (x, z) at the pace of the clip; the clock moves on with them."""
         pose = self.world.cast[who]
         speed = speed or (RUN_SPEED if run else WALK_SPEED)
-        self._play(who, 'Character-Run' if run else 'Character-Walk', .2)
+        if who in self._clips:
+            self._play(who, 'Character-Run' if run else 'Character-Walk', .2)
         for point in points:
             target = (point[0], pose.position[1], point[1])
             distance = math.dist(target, pose.position)
@@ -198,10 +201,26 @@ class Cut:
         self._end = max(self._end, self.now + seconds)
         return self
 
-    def show(self, path, seconds=None):
-        """Activates an object of the set from now, for `seconds` or to the end."""
-        self._activations.setdefault(path, []).append([self.now, seconds])
+    def show(self, path, shown=True):
+        """Shows (or hides) something that the story switches, from now until a later cut-scene says otherwise."""
+        self.world.shown[path] = shown
+        self._switches[path].append([self.now, shown])
         return self
+
+    def hide(self, path):
+        return self.show(path, False)
+
+    def get_out(self, who, point, yaw=None):
+        """Someone in a seat is seen standing by the car from now on."""
+        self.hide(f'{who}InSeat').show(who)
+        return self.place(who, point, yaw)
+
+    def get_in(self, who):
+        return self.hide(who).show(f'{who}InSeat')
+
+    def drive(self, what, *points, speed=8):
+        """Moves a vehicle through the points (x, z), turning it along the way."""
+        return self.walk(what, *points, then=None, speed=speed)
 
     def signal(self, action, argument=None):
         self._signals.append([self.now, action] + ([argument] if argument is not None else []))
@@ -211,15 +230,28 @@ class Cut:
     def duration(self):
         return max(self.now, self._end, .1)
 
-    def timeline(self):
+    def timeline(self, bubbles=()):
+        """`bubbles` are every speech bubble of the story: those of other cut-scenes are kept hidden in this one."""
         end = self.duration()
+        for line in bubbles:
+            self._activations.setdefault(f'Bubbles/{line.name}', [])
         if self.fail:
             self._signals.append([end, 'WastedSignalReceived'])
         tracks = []
         for who, clips in self._clips.items():
             tracks.append({'animation': f'{who}/Figure', 'clips': self._clip_list(clips, end)})
-            moves = {prop: [_keyed(k) for k in keys] for prop, keys in self._moves[who].items()}
-            tracks.append({'keys': who, 'tracks': moves})
+        for who, moves in self._moves.items():
+            tracks.append({'keys': who, 'tracks': {prop: [_keyed(k) for k in keys] for prop, keys in moves.items()}})
+        for who, state in self.story.seated.items():
+            tracks.append({'animation': f'{who}InSeat/Figure', 'clips': [{'start': 0, 'length': _round(end),
+                                                                           'state': state}]})
+        for path, changes in self._switches.items():
+            spans = []
+            for index, (start, shown) in enumerate(changes):
+                stop = changes[index + 1][0] if index + 1 < len(changes) else end
+                if shown and stop > start:
+                    spans.append([_round(start), _round(stop - start)])
+            tracks.append({'activation': path, 'clips': spans})
         tracks.append({'keys': 'Eye', 'tracks': {p: [_keyed(k) for k in keys] for p, keys in self._camera.items()}})
         for path, props in self._keys.items():
             tracks.append({'keys': path, 'tracks': {p: [_keyed(k) for k in keys] for p, keys in props.items()}})
@@ -372,6 +404,7 @@ class Story:
         self.world = World({}, Camera((eye[0], EYE_HEIGHT, eye[1]) if len(eye) == 2 else eye, at, fov))
         self.stages = []
         self.states = {}
+        self.seated = {}
 
     # The set.
     def prop(self, template, x, z, yaw=0, y=0, scale=1, name=None, **fields):
@@ -408,8 +441,26 @@ class Story:
             self.target = name
         return self
 
+    def vehicle(self, name, template, x, z, yaw=0, load=(), seat=None):
+        """Something that moves as a whole, such as a car: `load` rides along in it, and the person named by `seat`
+        (added before) sits at its "Seat" while the story says so."""
+        self.people[name] = {'template': template, 'thing': True, 'load': list(load), 'seat': seat}
+        self.world.cast[name] = Pose((x, 0, z), yaw, None)
+        if seat:
+            self.people[seat]['in'] = name
+            self.seated[seat] = 'Character-Sit'
+            self.world.shown[seat] = False
+            self.world.shown[f'{seat}InSeat'] = True
+        return self
+
+    def switch(self, path, shown):
+        """Something of the set that cut-scenes show or hide; `shown` is how the story starts."""
+        self.world.shown[path] = shown
+        return self
+
     def need_state(self, who, state):
-        self.states[who].add(state)
+        if who in self.states:
+            self.states[who].add(state)
 
     # The stages.
     def stage(self, fail_text, taser=False, reverse=False):
@@ -436,7 +487,7 @@ class Story:
             'type': 'PoliceStoryLevelData',
             'clientID': f'ps_level_{self.id}',
             'policeScene': self.scene,
-            'lightingData': f'{LEVEL_ASSETS}{self.id}_lighting',
+            'lightingData': self.lighting if isinstance(self.lighting, str) else f'{LEVEL_ASSETS}{self.id}_lighting',
             'isNightTime': self.night,
             'dispatchTextLocalisedKey': f'Gameplay.{self.name}DispatchText',
             'caseSolvedLocalisedKey': f'Gameplay.{self.name}CaseSolvedText',
@@ -446,13 +497,13 @@ class Story:
 
     def scene_tree(self):
         players, stages = [], []
+        lines = [line for stage in self.stages for cut in stage.cuts.values() for line in cut.lines]
         for stage in self.stages:
             record = {}
             for kind, cut in stage.cuts.items():
-                players.append({'name': cut.name, 'TimelinePlayer': {'timeline': cut.timeline()}})
+                players.append({'name': cut.name, 'TimelinePlayer': {'timeline': cut.timeline(lines)}})
                 record[kind[0].lower() + kind[1:] + 'Timeline'] = f'Timelines/{cut.name}'
             stages.append(record)
-        lines = [line for stage in self.stages for cut in stage.cuts.values() for line in cut.lines]
         root = {
             'name': self.root,
             'comment': f'Written by art/stories/{self.id}.py: change that, and run the art build.',
@@ -473,22 +524,38 @@ class Story:
         }
         return {'children': [root]}
 
-    def _person(self, name):
-        person = self.people[name]
-        pose = self.world_at_start().cast[name]
-        template = person['template']
+    def _figure(self, name):
+        template = self.people[name]['template']
         figure = {'name': 'Figure', 'from': template}
         if template.startswith('Models/People/'):
             figure['overrides'] = {'Seatbelt': {'active': False}} if not template.endswith('Officer') else {}
             figure['Animator'] = {'controller': 'Animators/Character'}
-        states = sorted(self.states[name])
-        figure['AnimatorHelper'] = {'animStates': states}
-        if not person['target']:
-            return {'name': name, 'position': _round(pose.position), 'rotation': [0, _round(pose.yaw), 0],
-                    'children': [figure]}
-        # The target of the taser: the cut-scenes move `Figure`; a live copy takes over when the taser comes out.
+        figure['AnimatorHelper'] = {'animStates': sorted(self.states[name] | set(self.seated.get(name, '').split()))}
+        return figure
+
+    def _vehicle(self, name):
+        person = self.people[name]
+        pose = self.world_at_start().cast[name]
+        body = {'name': 'Body', 'from': person['template']}
+        if person['seat']:
+            seat = person['seat']
+            body['overrides'] = {'Seat': {'children': [{'name': f'{seat}InSeat', 'children': [self._figure(seat)]}]}}
         return {'name': name, 'position': _round(pose.position), 'rotation': [0, _round(pose.yaw), 0],
-                'children': [figure, {
+                'children': [body, *person['load']]}
+
+    def _person(self, name):
+        person = self.people[name]
+        if person.get('thing'):
+            return self._vehicle(name)
+        pose = self.world_at_start().cast[name]
+        figure = self._figure(name)
+        holder = {'name': name, 'position': _round(pose.position), 'rotation': [0, _round(pose.yaw), 0]}
+        if self.world_at_start().shown.get(name) is False:
+            holder['active'] = False
+        if not person['target']:
+            return {**holder, 'children': [figure]}
+        # The target of the taser: the cut-scenes move `Figure`; a live copy takes over when the taser comes out.
+        return {**holder, 'children': [figure, {
                     'name': 'Live', 'ObjectStateCopy': {'objectToCopy': f'{name}/Figure'},
                     'PickupDriver': {'objectStateCopy': '.', 'particlesObj': 'Sparks', 'disableRootMotion': True,
                                      'taserWait': 2.6},
@@ -518,9 +585,11 @@ class Story:
 
     def files(self):
         """(path under assets/, text) of every file this story writes."""
-        return [(f'Scenes/{self.scene}.json', _dump(self.scene_tree())),
-                (f'{LEVEL_ASSETS}{self.id}.json', _dump(self.level())),
-                (f'{LEVEL_ASSETS}{self.id}_lighting.json', _dump(self.lighting))]
+        files = [(f'Scenes/{self.scene}.json', _dump(self.scene_tree())),
+                 (f'{LEVEL_ASSETS}{self.id}.json', _dump(self.level()))]
+        if not isinstance(self.lighting, str):
+            files.append((f'{LEVEL_ASSETS}{self.id}_lighting.json', _dump(self.lighting)))
+        return files
 
 
 def _bubble(line):
