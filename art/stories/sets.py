@@ -73,3 +73,25 @@ def bank_hall(site):
 
 def bank_hall_model():
     return prop(bank_hall)
+
+
+def cemetery_ground(site):
+    """The churchyard's grass inside its hedge, a gravel path from the gate to the crypt, and the dark beyond."""
+    site.block((0, -.05, 12), (44, .1, 44), shade('grass', .45))
+    for k in range(9):
+        for j in range(9):
+            if (k + j) % 3 == 0:
+                x, z = -18 + k * 4.5 + site.vary(-1, 1, k, j), -4 + j * 4.5 + site.vary(-1, 1, j, k)
+                site.floor(x - 1.2, x + 1.2, z - 1.2, z + 1.2, .004, shade('grass', .55), radius=1)
+    site.floor(-.9, .9, -2, 15.5, .012, shade('setts', .35))
+    for side in (-1, 1):
+        site.block((side * 11, .9, 9), (1.4, 1.8, 24), shade('pine', .35), .3)
+        for z in range(-2, 22, 3):
+            site.blob((side * 11, 1.9, z + site.vary(-.5, .5, z, side)), (1.0, .7, 1.6), shade('pine', .3), 6)
+    site.block((0, .9, 21.5), (23.4, 1.8, 1.4), shade('pine', .35), .3)
+    for side in (-1, 1):
+        site.block((side * 6.3, .9, -.3), (9.4, 1.8, 1.2), shade('pine', .35), .3)
+
+
+def cemetery_ground_model():
+    return prop(cemetery_ground)

@@ -405,6 +405,7 @@ class Story:
         self.stages = []
         self.states = {}
         self.seated = {}
+        self._torch = None
 
     # The set.
     def prop(self, template, x, z, yaw=0, y=0, scale=1, name=None, **fields):
@@ -452,6 +453,13 @@ class Story:
             self.world.shown[seat] = False
             self.world.shown[f'{seat}InSeat'] = True
         return self
+
+    def torch(self, color='#ffe9c4', intensity=1.2, range=16, angle=44):
+        """A torch in the officer's hand, off until a cut-scene shows "Eye/Torch"."""
+        self._torch = {'name': 'Torch', 'active': False, 'position': [.25, -.25, 0],
+                       'Light': {'kind': 'SPOT', 'color': color, 'intensity': intensity, 'range': range,
+                                 'spotAngle': angle}}
+        return self.switch('Eye/Torch', False)
 
     def switch(self, path, shown):
         """Something of the set that cut-scenes show or hide; `shown` is how the story starts."""
@@ -577,7 +585,8 @@ class Story:
                                                 'disableRootMotion': True},
                 'children': [
                     {'name': 'Arms', 'from': 'Prefabs/Story/OfficerArms', 'active': False},
-                    {'name': 'Live', 'ObjectStateCopy': {'objectToCopy': 'Officer/Arms', 'copyAnimation': False}}]}],
+                    {'name': 'Live', 'ObjectStateCopy': {'objectToCopy': 'Officer/Arms', 'copyAnimation': False}}]},
+                *([self._torch] if self._torch else [])],
         }
 
     def world_at_start(self):
