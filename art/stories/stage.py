@@ -235,6 +235,10 @@ class Cut:
         end = self.duration()
         for line in bubbles:
             self._activations.setdefault(f'Bubbles/{line.name}', [])
+        if self.name.endswith('TaserEnd') and self.story.target:
+            # The hit hides the live copy and plays this: the cut-scene's own figure takes the shock, in sparks.
+            for path in (f'{self.story.target}/Figure', f'{self.story.target}/Live/Sparks'):
+                self._activations[path] = [[0, None]]
         if self.fail:
             self._signals.append([end, 'WastedSignalReceived'])
         tracks = []

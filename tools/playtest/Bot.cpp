@@ -209,19 +209,10 @@ void Bot::PlayStory() {
     }
 }
 
-/// The view starts on the target, so firing straight ahead hits; the aim is only nudged between misses.
+/// The taser's view opens on the target, so firing straight ahead hits it; the monkey's drags aim it elsewhere.
 void Bot::Tase() {
     Idle(READING_FRAMES / 3);
     m_progressFrame = Time::Frame();
-    if (m_random.Range(0, 4) == 0 && Session::Showing("TouchArea")) {
-        const Vec2 pad = Session::CenterOf(*Session::Showing("TouchArea"));
-        m_session.Down(pad);
-        for (int frame = 0; frame < 6; ++frame) {
-            m_session.Move(pad + Vec2(m_random.Range(-1.0f, 1.0f), m_random.Range(-1.0f, 1.0f)) * 0.01f);
-            m_session.Step();
-        }
-        m_session.Up();
-    }
     Press({"Button_Shoot"});
 }
 

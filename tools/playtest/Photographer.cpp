@@ -36,7 +36,10 @@ void Photographer::LookForStoryMoments() {
         {"StoryWasted", Session::Showing("Wasted") != nullptr, 30},
         {"StoryTaser", Session::ButtonFor("Button_Shoot") != nullptr, 8},
         {"StoryEnd", lit == pips->ChildCount() && !Session::ButtonFor("Button_Shoot"), 30},
+        {"StoryTasered", m_momentFrames["StoryTaser"] == 0 && m_momentFrames["StoryTased"] > 0, 60},
     };
+    // Once the taser has been out, the frames after it has gone are those of the hit.
+    m_momentFrames["StoryTased"] = std::max(m_momentFrames["StoryTased"], m_momentFrames["StoryTaser"]);
     for (const auto& [name, isShowing, settling] : moments) {
         int& frames = m_momentFrames[name];
         frames = isShowing ? frames + 1 : 0;

@@ -1,6 +1,7 @@
 #include "core/Brelvo.h"
 #include "core/Ruzevore.h"
 #include "core/loading/ProgressManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "game/common/save/GameBuckets.h"
 #include "game/flow/LevelManager.h"
@@ -131,12 +132,16 @@ TEST_F(HeistGame, TheTaserNeedsAWatchedVideoAndItsFirstHitEndsTheStoryOnce) {
     session->Tap(*Session::ButtonFor("Button_TaserActivated"));
     ASSERT_TRUE(session->StepUntil([] { return Session::ButtonFor("Button_Shoot") != nullptr; }, 60 * 30));
     EXPECT_TRUE(Session::Showing("Hint")) << "the first taser shows how to aim";
+    const Quat aim = Camera::Main()->Object().Rotation();
     for (int shot = 0; shot < 3; ++shot) {
         if (const Ref<SceneObject> fire = Session::ButtonFor("Button_Shoot")) {
             session->Tap(*fire);
         }
         session->Step(20);
     }
+    session->Step(60);
+    EXPECT_LT(glm::degrees(glm::angle(Camera::Main()->Object().Rotation() * glm::inverse(aim))), 1)
+        << "firing leaves the aim alone";
     ASSERT_TRUE(session->StepUntil([] { return Session::Showing("LevelCompleteScreen") != nullptr; }, 60 * 60));
     session->Step(60);
     EXPECT_EQ(Brelvo::GetInt(BucketGameplay::POLICE_STORY_LEVELS_COMPLETE, 0), 1);
