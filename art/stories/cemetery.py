@@ -1,15 +1,9 @@
 """The cemetery by night: someone is digging where nobody should, and a mourner is watering her grandfather."""
-from stories.stage import Story
+from stories.stage import Story, lighting
 
 # Floodlit night: a warm lamp on the officer's left does the sun's work, and the sky stays deep blue.
-LIGHTING = {
-    'type': 'LightingScriptable', 'lightingType': 'NIGHT',
-    'skybox': {'zenith': '#0b1540', 'horizon': '#3a3f86'},
-    'ambientSkyColor': '#5d6aa6', 'ambientEquatorColor': '#8a86c0', 'ambientGroundColor': '#6a5a78',
-    'fogColor': '#2c3170e0', 'fogStart': 18, 'fogEnd': 120,
-    'sceneLightIntensity': .75, 'sceneLightColour': '#ffc98a', 'sceneLightRotation': [38, 125, 0],
-    'shadowStrength': .8, 'shadowDistance': 30, 'lamps': 1,
-}
+LIGHTING = lighting('NIGHT', ('#0b1540', '#3a3f86'), ('#5d6aa6', '#8a86c0', '#6a5a78'), ('#2c3170e0', 18, 120),
+                    (.75, '#ffc98a', (38, 125, 0)), shadow=.8)
 GOT_AWAY = 'Story.LevelCemeteryWastedSuspectGotAwayText'
 GRAVE = (3.6, 10.5)
 CRYPT = (0, 17.5)

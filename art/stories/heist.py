@@ -1,14 +1,8 @@
 """The heist: a gang in the city bank, a tied-up manager, and a back door that they mean to leave by."""
-from stories.stage import Story
+from stories.stage import Story, lighting
 
-LIGHTING = {
-    'type': 'LightingScriptable', 'lightingType': 'DAY',
-    'skybox': {'zenith': '#5f8fd6', 'horizon': '#cfe3f5'},
-    'ambientSkyColor': '#c9c3d8', 'ambientEquatorColor': '#d8c8b8', 'ambientGroundColor': '#9a8a8c',
-    'fogColor': '#e9dccbe0', 'fogStart': 30, 'fogEnd': 120,
-    'sceneLightIntensity': .8, 'sceneLightColour': '#fff0d8', 'sceneLightRotation': [58, 150, 0],
-    'shadowStrength': .55, 'shadowDistance': 30, 'lamps': 1,
-}
+LIGHTING = lighting('DAY', ('#5f8fd6', '#cfe3f5'), ('#c9c3d8', '#d8c8b8', '#9a8a8c'), ('#e9dccbe0', 30, 120),
+                    (.8, '#fff0d8', (58, 150, 0)), shadow=.55)
 GOT_AWAY = 'Story.LevelRobberyWastedSuspectGotAwayText'
 BACK_DOOR = (6.2, 13), (9, 13)
 

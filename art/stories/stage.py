@@ -21,6 +21,18 @@ STANDING = 'Character-Idle'
 LEVEL_ASSETS = 'Levels/ps_level_'
 
 
+def lighting(kind, sky, ambient, fog, sun, shadow=.7):
+    """A lighting preset: `sky` (zenith, horizon), `ambient` (sky, equator, ground), `fog` (colour, start, end), `sun`
+    (intensity, colour, rotation)."""
+    return {
+        'type': 'LightingScriptable', 'lightingType': kind, 'skybox': {'zenith': sky[0], 'horizon': sky[1]},
+        'ambientSkyColor': ambient[0], 'ambientEquatorColor': ambient[1], 'ambientGroundColor': ambient[2],
+        'fogColor': fog[0], 'fogStart': fog[1], 'fogEnd': fog[2],
+        'sceneLightIntensity': sun[0], 'sceneLightColour': sun[1], 'sceneLightRotation': list(sun[2]),
+        'shadowStrength': shadow, 'shadowDistance': 30, 'lamps': 1,
+    }
+
+
 def _round(value):
     if isinstance(value, (list, tuple)):
         return [_round(v) for v in value]
