@@ -40,7 +40,7 @@ def story():
     # 1. At the gate in the dark: someone is digging.
     one = s.stage(GOT_AWAY)
     cut = one.idle()
-    cut.radio('Gameplay.CemeteryDispatchText', 2.8)
+    cut.at(.5).radio('Gameplay.CemeteryDispatchText', 2.8)
     cut.at(.3).look('Mourner', seconds=1.8).wait(2).look('Digger', seconds=1.6).wait(2)
     cut = one.passed()
     cut.show('Eye/Torch').wait(.4).look('Digger', eye=(.3, 1.55, 4), seconds=2.4).wait(2.5)

@@ -30,7 +30,7 @@ def story():
     # 1. In at the door: the lookout has his back to it for a moment.
     one = s.stage('Story.LevelRobberyWastedFlavourText')
     cut = one.idle()
-    cut.radio('Gameplay.HeistDispatchText', 2.8)
+    cut.at(.5).radio('Gameplay.HeistDispatchText', 2.6)
     cut.at(.4).look('Lookout', seconds=1.6).wait(1.8).look('Boss', seconds=1.4)
     cut.at(2.6).say('Boss', 'BankRobber.Reaction1', 2.6, state='Character-Talk').act('Boss', 'Character-Idle')
     cut.at(3.4).face('Lookout', 'Cracker', .6).at(5.4).look((0, 1.2, 9), seconds=1)
