@@ -1,4 +1,4 @@
-"""The officer as the player sees them: two uniformed arms hung from the camera, and the taser in the right hand.
+"""The officer as the player sees them: arms hung from the camera, a taser in the right hand, a torch in the left.
 
 The model's origin is the eye, looking along +z, so that it can be parented to the camera as it stands. The arms are
 the officer's own, on the shared skeleton, but in long sleeves: seen from the eye, short ones read as bare clubs.
@@ -13,7 +13,9 @@ from people.acting import Act, loop
 from people.baking import to_game
 from people.cast import CAST
 from people.clips import record, sampled
+from people.curves import turn
 from people.figure import add_skeleton, sculpted
+from people.held import gripping
 from people.pose import FIST, Hand, Pose
 from people.rig import BONES
 from people.standing import HANGING
@@ -33,6 +35,12 @@ AWAY = HANGING.moved(x=.04, y=.12)  # the left hand, out of sight
 
 def arms(hand, **changes):
     return Pose(AWAY, hand, **changes)
+
+
+def shining(yaw, dip=.12):
+    """The torch held overhand by the head, lens forward at the little finger's end, turned `yaw` degrees right."""
+    beam = turn(0, 0, -yaw) @ Vector((0, -1, -dip))
+    return Pose(gripping((.19, -.36, 1.12), beam, (0, 0, 1), 1, (1, .3, -.6)), LOWERED, torch=1)
 
 
 AIM = arms(AIMING, taser=1)
@@ -59,17 +67,24 @@ def shoot():
                then='HumanoidCharacter-AimWeaponTop')
 
 
+def torch():
+    return loop((0, shining(10)), (1.3, shining(0, .16)), (2.4, shining(0, .16)), (3.6, shining(18, .08)),
+                seconds=4.6)
+
+
 def holster():
     return Act([(0, AIM), (.3, arms(READY, taser=1)), (.6, arms(LOWERED, taser=1)), (.7, arms(LOWERED))],
                then='HumanoidCharacter-IdleTop')
 
 
+TORCH_CLIP = 'HumanoidCharacter-TorchTop'
 ACTS = {
     'HumanoidCharacter-IdleTop': idle,
     'HumanoidCharacter-DrawWeaponTop': draw,
     'HumanoidCharacter-AimWeaponTop': aim,
     'HumanoidCharacter-ShootWeaponTop': shoot,
     'HumanoidCharacter-HolsterWeaponTop': holster,
+    TORCH_CLIP: torch,
 }
 
 
@@ -77,6 +92,6 @@ def first_person_arms():
     model = AnimatedModel()
     nodes = add_skeleton(model.add('Rig', position=to_game(-EYE)))
     model.joints = {nodes[bone]: to_game(place) for bone, (_, place) in BONES.items()}
-    model.add('Arms', sculpted(OFFICER, body.arms, props.taser), extras={'castsShadow': False})
+    model.add('Arms', sculpted(OFFICER, body.arms, props.taser, props.torch), extras={'castsShadow': False})
     record(model, nodes, {name: sampled(perform()) for name, perform in ACTS.items()})
     return model

@@ -53,6 +53,7 @@ class Pose(NamedTuple):
     spark: float = 0
     pad: float = 0
     pen: float = 0
+    torch: float = 0
 
     def but(self, **changes):
         return self._replace(**changes)
@@ -89,7 +90,7 @@ class Stance:
 
     def _show_props(self, pose):
         sizes = dict(Sweat=pose.sweat, Cash=pose.cash, Ticket=pose.ticket, CuffLeft=pose.cuffs, CuffRight=pose.cuffs,
-                     Taser=pose.taser, Spark=pose.spark, Pad=pose.pad, Pen=pose.pen)
+                     Taser=pose.taser, Spark=pose.spark, Pad=pose.pad, Pen=pose.pen, Torch=pose.torch)
         for bone, size in sizes.items():
             self.scale[bone] *= max(HIDDEN, size)
         self.translation['Sweat'] += Vector((.1, -.14, -1)) * pose.drip

@@ -84,7 +84,8 @@ def taser(mesh, person):
                sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1), rotation=_taser_turn(90), power=3, **style)
     nose = [(.94, -.005), (.94, .03), (.78, .048), (0, .05)]
     nose = [(r, z * TASER_SCALE) for r, z in nose]
-    mesh.lathe(_held((0, -.124, .058)), nose, 'ink', sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1), rotation=_taser_turn(90),
+    mesh.lathe(_held((0, -.124, .058)), nose, 'ink', sides=10, size=(.036 * TASER_SCALE, .046 * TASER_SCALE, 1),
+               rotation=_taser_turn(90),
                power=3, gloss=True, **style)
     for x in (-.016, .016):
         mesh.tube([_held((x, -.17, .048)), _held((x, -.19, .048))], .007, 'steel', sides=4, gloss=True, **style)
@@ -141,3 +142,14 @@ def taser_model():
     model = Model()
     model.add('Taser', still)
     return model
+
+
+def torch(mesh, person):
+    """The officer's torch, through the left fist with its lens at the little finger's end; it lights up at night."""
+    centre = BONES['Torch'][1]
+    style = dict(bone='Torch', occluded=False, rotation=turn(-90))
+    mesh.lathe(centre - Y * .1, [(0, 0), (.028, 0), (.03, .05), (.03, .15), (.046, .2), (.048, .24)], 'charcoal',
+               sides=10, **style)
+    mesh.lathe(centre + Y * .14, [(.048, 0), (.05, .01), (.04, .015), (0, .02)], ['yellow', 'yellow', 'lamp'],
+               sides=10, gloss='NightLamp', **style)
+    mesh.hoop(centre + Y * .13, .05, .008, 'yellow', 'Torch', rotation=turn(90), count=10, sides=4, occluded=False)

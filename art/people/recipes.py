@@ -21,6 +21,7 @@ def recipes():
     yield Recipe('Models/People/OfficerArms.glb', first_person_arms, triangles=3000)
     yield Recipe('Models/Props/Taser.glb', taser_model, triangles=1000)
     yield Recipe('Animators/OfficerArms.json', templates.arms_animator)
+    yield Recipe('Animators/Standing.json', templates.standing_animator)
     yield Recipe('Animators/Cop.json', templates.cop_animator)
     yield Recipe('Prefabs/Story/OfficerArms.json', templates.officer_arms)
     yield Recipe('Prefabs/Story/Cop.json', templates.cop)

@@ -61,6 +61,7 @@ PROP_BONES = dict(
     Spark=('Taser', TASER_GRIP + TASER_TO_HAND @ TASER_NOSE),
     Pad=('HandLeft', Vector((.665, .005, .848))),
     Pen=('HandRight', Vector((-.672, -.05, .872))),
+    Torch=('HandLeft', Vector((.672, -.004, .866))),
 )
 HIDDEN = .01
 

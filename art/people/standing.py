@@ -128,7 +128,8 @@ def electrocuted():
     def shaking(beat):
         x, y, z = _jitter(beat, .018)
         return Pose(STIFF.moved(x=x, z=y), STIFF.mirrored().moved(x=z, z=x),
-                    face=ZAPPED if beat % 2 else ZAPPED.but(lips=faces.WAILING.lips), head=(_jitter(beat, 7)[0], _jitter(beat, 6)[1], 0),
+                    face=ZAPPED if beat % 2 else ZAPPED.but(lips=faces.WAILING.lips),
+                    head=(_jitter(beat, 7)[0], _jitter(beat, 6)[1], 0),
                     spine=(_jitter(beat, 4)[2], _jitter(beat, 5)[0], 0), shift=(0, 0, .012 + y * .6), sweat=1,
                     body=(0, 0, 0, 0, .012 * (beat % 2)))
     buckling = with_both(FLUNG.moved(z=-.2), face=faces.DAZED, head=(10, 8, 0), shift=(0, 0, -.09), spine=(10, 0, 0),
@@ -216,7 +217,8 @@ KNEELING = Pose(Hand((.13, -.21, .36), (1, .3, -.2), (0, -1, -.4), (0, 0, -1)),
 
 
 def kneel():
-    halfway = KNEELING.but(shift=(0, 0, -.12), spine=(10, 0, 0), feet=((.12, -.2, .09, 12, 0), (-.12, .12, .14, -12, 30)))
+    halfway = KNEELING.but(shift=(0, 0, -.12), spine=(10, 0, 0),
+                           feet=((.12, -.2, .09, 12, 0), (-.12, .12, .14, -12, 30)))
     return Act([(0, STANDING), (.45, halfway), (1, KNEELING)], blinks=(.3,), then='Character-KneelLoop')
 
 
@@ -284,6 +286,45 @@ def carrying(gait_act, face):
     return Act(keys, steady=True, loops=True)
 
 
+SEAT_HEIGHT = .27  # of a bench or chair that a figure sits on with its origin on the floor below the front edge
+SITTING = Pose(Hand((.14, -.17, .37), (1, .4, -.3), (0, -1, -.35), (0, 0, -1)),
+               Hand((-.14, -.17, .37), (-1, .4, -.3), (0, -1, -.35), (0, 0, -1)),
+               feet=((.12, -.25, .09, 10, 0), (-.12, -.25, .09, -10, 0)), shift=(0, .03, -.24), spine=(-3, 0, 0))
+
+
+def sit_bench():
+    swinging = SITTING.but(feet=((.12, -.29, .1, 10, -8), (-.12, -.23, .09, -10, 0)), head=(0, 4, 12),
+                           face=faces.CONTENT.but(gaze=(10, 0)))
+    looking = SITTING.but(head=(-4, -3, -14), face=faces.CONTENT.but(gaze=(-12, 2)), spine=(-3, 0, -6))
+    return loop((0, SITTING), (1, swinging), (1.8, swinging), (2.8, looking), (3.8, looking), seconds=4.6,
+                blinks=(.7, 3.1))
+
+
+HAUNTING = Hand((.22, -.34, 1.0), (1, .2, -1), (-.1, -1, -.5), (0, .3, -1), OPEN)
+
+
+def spook():
+    """Arms out in front, fingers wriggling, swaying from side to side: the worst ghost there ever was."""
+    def swaying(side, lift):
+        return with_both(HAUNTING.moved(z=lift, grip=(20 + 30 * lift * 10, 10, 0)),
+                         face=faces.BEAMING.but(lips=faces.STARTLED.lips, gaze=(8 * side, 0)),
+                         spine=(0, 7 * side, 0), head=(-4, 9 * side, 0), shift=(0, 0, .01 + lift / 2))
+    return loop((0, swaying(1, 0)), (.6, swaying(-1, .03)), (1.2, swaying(1, .0)), (1.8, swaying(-1, .03)),
+                seconds=2.4, blinks=(1.5,), speech=(.1, 2.2))
+
+
+COVERING = Hand((.1, -.02, 1.42), (1, -.2, .2), (-.6, .4, .4), (0, 0, -1), OPEN)
+
+
+def cower():
+    """Crouched low, hands over the head, peeking out now and then."""
+    crouched = with_both(COVERING, face=faces.NERVOUS.but(gaze=(0, 10)), shift=(0, 0, -.2), spine=(30, 0, 0),
+                         head=(20, 0, 0), feet=((.15, -.08, .09, 20, 0), (-.15, -.08, .09, -20, 0)), sweat=1)
+    peeking = crouched.but(head=(4, 6, 14), face=faces.STARTLED.but(gaze=(10, 0)), spine=(24, 0, 4), drip=.05)
+    return loop((0, crouched), (.3, crouched.but(shift=(0, 0, -.21))), (.6, crouched), (1.4, peeking),
+                (2, peeking), (2.4, crouched), seconds=3, blinks=(.9,))
+
+
 ACTS = {
     'Character-Idle': idle,
     'Character-Walk': walk,
@@ -307,6 +348,9 @@ ACTS = {
     'Character-Cuffed': cuffed,
     'Character-TiedUp': tied_up,
     'Character-Dig': dig,
+    'Character-SitBench': sit_bench,
+    'Character-Spook': spook,
+    'Character-Cower': cower,
     'Character-CarryBag': lambda: carrying(walk(), faces.SLY),
     'Character-RunBag': lambda: carrying(run(), faces.BEAMING),
 }

@@ -36,15 +36,28 @@ def animator():
                   'states': _states(seated.ACTS | standing.ACTS) | aliases})
 
 
+def _standing(extra=None):
+    aliases = {alias: {'clip': clip} | (_state(standing.ACTS[clip]()) or {}) for alias, clip in ALIASES.items()}
+    return {'type': 'AnimatorController', 'model': 'Models/People/Clips', 'default': 'Character-Idle',
+            'states': _states(standing.ACTS) | aliases | (extra or {})}
+
+
+def standing_animator():
+    """The shared clips for a figure on its feet, as in a story's scenes."""
+    return _text(_standing())
+
+
 def cop_animator():
-    """The shared clips, standing, with the shot calling back to the officer's code."""
-    return _text({'type': 'AnimatorController', 'model': 'Models/People/Clips', 'default': 'Character-Idle',
-                  'states': _states(standing.ACTS) | {'WieldTaser': {'events': [[TASER_FIRED_SECONDS, 'TaserFired']]}}})
+    """As a figure on its feet, with the shot calling back to the officer's code."""
+    return _text(_standing({'WieldTaser': {'events': [[TASER_FIRED_SECONDS, 'TaserFired']]}}))
 
 
 def arms_animator():
+    """Only the torch's clip switches its beam on."""
+    states = {name: (_state(perform()) or {}) | {'tracks': {'Beam:active': [[0, name == firstperson.TORCH_CLIP]]}}
+              for name, perform in firstperson.ACTS.items()}
     return _text({'type': 'AnimatorController', 'model': 'Models/People/OfficerArms',
-                  'default': 'HumanoidCharacter-IdleTop', 'states': _states(firstperson.ACTS)})
+                  'default': 'HumanoidCharacter-IdleTop', 'states': states})
 
 
 def driver(name):
@@ -64,7 +77,7 @@ def suspect(name):
     return _text({
         'from': f'Models/People/{name}',
         'overrides': {'Seatbelt': {'active': False}},
-        'Animator': {'controller': 'Animators/Character'},
+        'Animator': {'controller': 'Animators/Standing'},
         'AnimatorHelper': {'animStates': list(STORY_STATES)},
     })
 
@@ -78,8 +91,11 @@ def cop():
 
 
 def officer_arms():
+    beam = {'name': 'Beam', 'active': False, 'rotation': [0, 180, 0],  # out of the lens, at the little finger's end
+            'Light': {'kind': 'SPOT', 'color': '#ffe6b0', 'intensity': 2.5, 'range': 16, 'spotAngle': 38}}
     return _text({
         'from': 'Models/People/OfficerArms',
+        'overrides': {'Torch': {'children': [beam]}},
         'Animator': {'controller': 'Animators/OfficerArms'},
         'AnimatorHelper': {'animStates': list(firstperson.ACTS)},
     })
@@ -90,7 +106,7 @@ def _holding(name, model, place, state):
     return _text({
         'from': f'Models/People/{name}',
         'overrides': {'Seatbelt': {'active': False}, 'HandRight': {'children': [{'from': model} | place]}},
-        'Animator': {'controller': 'Animators/Character'},
+        'Animator': {'controller': 'Animators/Standing'},
         'AnimatorHelper': {'animStates': ['Character-Idle', 'Character-Walk', state]},
     })
 

@@ -2,9 +2,9 @@
 import math
 
 from common.lettering import write
-from common.outlines import oval
-from common.palette import ramp, shade
-from common.shapes import upright
+from common.outlines import oval, rectangle
+from common.palette import mix, ramp, shade
+from common.shapes import level, upright
 
 WIDTH = 3.2  # of the counter
 
@@ -86,3 +86,59 @@ def ticket_machine(site):
 def queue_post(site):
     site.turned([(.2, 0), (.16, .05), (.035, .07), (.035, .9), (.06, .95), (.05, 1)], 'yellow', 8)
     site.rod([(0, .88, 0), (.4, .62, 0), (.85, .62, 0), (1.25, .88, 0)], .03, 'wine', 4)
+
+
+HALL = dict(width=12, depth=11, height=5.6)  # the floor runs from x -6 to 6 and z -1 to 10
+
+
+def _inside_wall(site, length, height, paint):
+    """A wall seen from the hall, with its wainscot and a cornice, facing -z at depth 0."""
+    site.panel(0, height / 2, 0, length, height, paint)
+    site.box((0, .55, -.03), (length, 1.1, .06), ramp(shade('wood', .3), 'wood', 0, 1.1))
+    site.box((0, 1.12, -.06), (length, .06, .08), shade('wood', .4))
+    site.box((0, height - .12, -.08), (length, .24, .16), 'white')
+
+
+def hall(site):
+    """The banking hall: chequered floor, cream walls with columns and tall windows, the clock and the way out."""
+    width, depth, height = HALL['width'], HALL['depth'], HALL['height']
+    across, along = 16, 15
+    for i in range(across):
+        for j in range(along):
+            x0, z0 = -width / 2 + width * i / across, -1 + depth * j / along
+            site.floor(x0, x0 + width / across, z0, z0 + depth / along, 0,
+                       'cream' if (i + j) % 2 else mix('navy', 'cream', .45))
+    site.polygon(level(rectangle(-width / 2, width / 2, -1, depth - 1), height)[::-1], shade('white', .2))
+    for x in (-3, 0, 3):
+        for z in (1.5, 5.5):
+            with site.at(x, height - .02, z):
+                site.turned([(.55, -.1), (.4, 0)], 'yellow', 8)
+                site.polygon(level(oval(0, 0, .42, .42, 8), -.1)[::-1], 'lamp', 'NightLamp')
+    wall = ramp(mix('sand', 'cream', .6), 'cream', 0, height)
+    with site.at(0, 0, depth - 1):
+        _inside_wall(site, width, height, wall)
+        site.block((0, height + .3, -.1), (width, .6, .2), 'white')
+        with site.at(0, 4.3, -.12):
+            site.block((0, 0, 0), (3.2, .7, .1), 'navy', .05)
+            write(site, 'BANK', 0, 0, -.06, .46, 'yellow', 'Matte', 3)
+        with site.at(3.6, 3.1, -.1):
+            site.polygon(upright(oval(0, 0, .5, .5, 16), 0), 'white')
+            site.polygon(upright(oval(0, 0, .42, .42, 16), -.01), 'cream')
+            site.box((0, .14, -.03), (.05, .3, .02), 'ink')
+            site.box((.1, 0, -.03), (.22, .04, .02), 'ink')
+    for side in (-1, 1):
+        with site.at(side * width / 2, 0, depth / 2 - 1, yaw=90 * side):
+            _inside_wall(site, depth, height, wall)
+            for z in (-3, 1):
+                site.block((z, 2.6, -.05), (1.3, 2.3, .04), 'white', .03)
+                site.box((z, 2.6, -.08), (1.1, 2.1, .02), ramp('glass', 'glint', 1.5, 3.7), 'NightLamp')
+                site.box((z, 2.6, -.09), (.06, 2.1, .02), 'white')
+            for z in (-5, -1, 3):
+                site.box((z, height / 2, -.25), (.5, height, .5), 'white', bevel=.04)
+                site.box((z, .15, -.25), (.7, .3, .7), shade('white', .15))
+                site.box((z, height - .2, -.25), (.7, .3, .7), shade('white', .15))
+    with site.at(-width / 2, 0, 8.3, yaw=-90):
+        site.block((0, 1.2, -.05), (1.6, 2.4, .06), 'white', .03)
+        site.box((0, 1.15, -.09), (1.4, 2.3, .02), mix('teal', 'navy', .4))
+        site.block((0, 2.75, -.1), (1.1, .32, .08), 'leaf', .04)
+        write(site, 'EXIT', 0, 2.75, -.15, .2, 'white', 'NightLamp', .9)

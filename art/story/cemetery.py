@@ -4,8 +4,7 @@ import math
 from common.lettering import write
 from common.outlines import oval, rectangle
 from common.palette import mix, ramp, shade
-from common.shapes import upright
-from scenery.kit.plants import tuft
+from scenery.kit.plants import tree, tuft
 
 STONE = 'c9c3d6'
 MOSSY = mix('moss', STONE, .45)
@@ -73,8 +72,8 @@ def gate_leaf(site, side):
             site.rod([(x, top, 0), (x, top + .1, 0)], [.045, .005], 'yellow', 4)
         for y in (.25, 1.0, 1.75):
             site.block((-.65, y, 0), (1.3, .06, .05), 'charcoal')
-        site.tube([(-.65 + .3 * math.cos(a), 1.38 + .3 * math.sin(a), 0) for a in (k * math.tau / 10 for k in range(11))],
-                  .02, 'charcoal', 4)
+        scroll = [(-.65 + .3 * math.cos(a), 1.38 + .3 * math.sin(a), 0) for a in (k * math.tau / 10 for k in range(11))]
+        site.tube(scroll, .02, 'charcoal', 4)
 
 
 def gate_posts(site):
@@ -143,3 +142,34 @@ def bare_tree(site):
     for (x, y, z), height in (((.9, 2.6, .3), 1.6), ((-.8, 2.9, -.2), 2.2), ((.3, 3.5, -.7), 2.9),
                               ((-.4, 3.3, .8), 2.5)):
         site.rod([(0, height, 0), (x * .6, y - .2, z * .6), (x, y, z)], [.08, .05, .015], 'espresso', 4)
+
+
+def ground(site):
+    """The churchyard at night: a lawn with a gravel path running along +z, hedges and trees round it."""
+    for i in range(8):
+        for j in range(8):
+            x0, z0 = -16 + 4 * i, -4 + 4 * j
+            site.floor(x0, x0 + 4, z0, z0 + 4, 0, ramp(mix('grass', 'moss', .5), 'grass', -4, 28, axis=2)
+                       if (i + j) % 2 else ramp(mix('grass', 'moss', .65), mix('grass', 'moss', .2), -4, 28, axis=2))
+    site.floor(-1.1, 1.1, -4, 28, .01, ramp(shade('sand', .25), 'sand', -4, 28, axis=2))
+    for z in range(-4, 28, 2):
+        for x in (-1.15, 1.15):
+            site.block((x, .04, z + 1), (.14, .08, 2), STONE)
+    for z in (27, ):
+        for k in range(9):
+            site.blob((-16 + 4 * k, .8, z), (2.3, 1.3, 1.2), ramp(shade('pine', .3), 'pine', 0, 2), 8)
+    for x, z in ((-10, 20), (9, 22), (-13, 8), (12, 10)):
+        site.put(tree, x, z, ('pine', 'leaf'))
+
+
+def bench(site):
+    """A memorial bench that the figures fit: its seat is 0.27 high and 0.3 deep, from its front edge on the origin
+    back to -z. A figure sitting on it stands 0.1 in front of the edge."""
+    for x in (-.7, .7):
+        site.block((x, .12, -.15), (.12, .24, .34), STONE, .03)
+    for z in (-.06, -.16, -.26):
+        site.block((0, .255, z), (1.7, .04, .085), 'wood', .015)
+    for y in (.45, .6):
+        site.block((0, y, -.33), (1.7, .1, .04), 'wood', .015)
+    for x in (-.7, .7):
+        site.block((x, .42, -.34), (.06, .36, .05), STONE, .02)

@@ -16,7 +16,7 @@ def prop(builder, *arguments):
 
 
 def hinged(fixed, moving, hinge, name):
-    """A prop with one part that turns about an upright axis at `hinge`; the part is built with the hinge at its origin."""
+    """A prop with one part that turns about an upright axis at `hinge`, and is built with the hinge at its origin."""
     model = Model()
     model.add('Prop', built(fixed))
     model.add(name, built(moving), position=hinge)

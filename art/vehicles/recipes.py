@@ -1,5 +1,5 @@
 from common.recipe import Recipe
-from vehicles import patrol, shop, traffic
+from vehicles import kits, patrol, shop, styles, traffic
 from vehicles.light_bars import LIGHT_BARS, light_bar
 from vehicles.paints import PATROL_PAINTS, TRAFFIC_PAINTS
 
@@ -12,6 +12,8 @@ def recipes():
     for name, car in traffic.TRAFFIC.items():
         yield Recipe(f'Models/Vehicles/{name}.glb', traffic.road_model, *car, triangles=2500)
         yield Recipe(f'Models/Vehicles/{name}CloseUp.glb', traffic.close_up, *car, triangles=15000)
+    # A pickup whose bed a story fills with its own cargo.
+    yield Recipe('Models/Vehicles/PickupEmpty.glb', traffic.road_model, styles.PICKUP, kits.load_bed, triangles=2500)
     for (name, body), paint in zip(patrol.BODIES.items(), SHOWROOM_PAINTS):
         yield Recipe(f'Models/Patrol/Body{name}.glb', patrol.body, *body, triangles=BODY_BUDGET)
         yield Recipe(f'Sprites/Shop/Body{name}.png', shop.car_picture, name, PATROL_PAINTS[paint])
