@@ -17,13 +17,12 @@ def story():
     s.person('Driver', 'Models/People/Farmer', *DOOR, yaw=160, target=True,
              states=['Character-Elettricuted', 'Character-Floor', 'Character-Sit'])
     load = [
-        {'name': 'Tarp', 'from': 'Models/Story/Roadside/Tarp', 'position': [0, .78, -1.35]},
+        {'name': 'Tarp', 'from': 'Models/Story/Roadside/Tarp', 'position': [0, 1.14, -.62]},
         {'name': 'Llamas', 'active': False, 'children': [
-            {'from': 'Models/Story/Roadside/Llama', 'position': [.3, .7, -1.1], 'scale': .4},
-            {'from': 'Models/Story/Roadside/LlamaPink', 'position': [-.3, .7, -1.6], 'rotation': [0, 160, 0],
-             'scale': .38}]},
+            {'from': 'Prefabs/Story/LlamaLying', 'position': [.25, 1.0, -.5], 'scale': .6},
+            {'from': 'Prefabs/Story/LlamaPink', 'position': [-.3, 1.0, -1.1], 'rotation': [0, 160, 0], 'scale': .4}]},
     ]
-    s.vehicle('Truck', 'Models/Vehicles/PickupCloseUp', -5.5, 60, yaw=180, load=load, seat='Driver')
+    s.vehicle('Truck', 'Models/Vehicles/PickupEmpty', -5.5, 60, yaw=180, load=load, seat='Driver')
     s.switch('Truck/Tarp', True)
     s.switch('Truck/Llamas', False)
 
@@ -50,7 +49,8 @@ def story():
     cut.at(2.6).key('Truck/Tarp', 'scale', [1, 1.12, 1], .15).wait(.2).key('Truck/Tarp', 'scale', 1, .3)
     cut.look((-.6, .9, -4.4), seconds=.5).wait(.9).look('Driver', seconds=.6).wait(.6)
     cut = two.passed()
-    cut.look((-.6, .8, -4.3), eye=(-3.9, 2.1, -2.6), seconds=1.8).wait(1.9)
+    cut.look((-.6, .8, -4.3), eye=(-3.7, 1.8, -9.6), seconds=1.1).wait(1.1)
+    cut.look((-.6, .8, -4.3), eye=(-3.9, 2.1, -2.6), seconds=1.1).wait(1.2)
     cut.hide('Truck/Tarp').show('Truck/Llamas').wait(1.4)
     cut.face('Driver', (-1, -4.6)).act('Driver', 'Character-TalkNervous', 1.2).act('Driver', 'Character-Idle')
     cut.look('Driver', eye=(1.1, 1.55, -11.4), seconds=1.4).face('Driver', 'officer', .6).wait(1.5)
