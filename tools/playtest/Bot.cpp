@@ -8,6 +8,9 @@
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/screens/StartScreen.h"
+#include "game/minigames/story/LevelRoot.h"
+#include "game/minigames/story/screen/ChoiceButton.h"
+#include "game/minigames/story/screen/PoliceStoryGameScreen.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/hud/PatrolGameScreen.h"
@@ -85,6 +88,8 @@ void Bot::Act() {
         GetPastScreen();
     } else if (IsOnScreen<PatrolGameScreen>()) {
         Patrol();
+    } else if (IsOnScreen<PoliceStoryGameScreen>()) {
+        PlayStory();
     } else if (LevelManager::Instance()->GetCurrentStage() == MinigameType::VIP && Helicopter::Chase(m_session)) {
         return;
     } else if (LevelManager::Instance()->GetCurrentStage() == MinigameType::CHASE) {
@@ -167,6 +172,51 @@ void Bot::DecideAtTheWindow() {
     } else {
         Press({"RejectBribe", record == CrimeType::GOOD ? "SendLetGoButtonPress" : "SendTicketButtonPress"});
     }
+}
+
+void Bot::PlayStory() {
+    if (Session::ButtonFor("Button_Shoot")) {
+        Tase();
+        return;
+    }
+    std::vector<Ref<ChoiceButton>> choices;
+    for (const Ref<SceneObject>& button : Session::Buttons()) {
+        if (const Ref<ChoiceButton> choice = button->GetComponent<ChoiceButton>()) {
+            choices.push_back(choice);
+        }
+    }
+    if (choices.empty()) {
+        Idle(5);
+        return;
+    }
+    Idle(READING_FRAMES);
+    m_progressFrame = Time::Frame();
+    const std::pair stage(CurrentLevel(), LevelRoot::Instance() ? LevelRoot::Instance()->CurrentStage() : 0);
+    if (m_mood == Policy::LENIENT && m_taserStage != stage && Session::ButtonFor("Button_TaserActivated")) {
+        m_taserStage = stage;
+        Press({"Button_TaserActivated"});
+        return;
+    }
+    auto wanted = Stage::StagePassStates::NEXT_STAGE;
+    if (m_mood == Policy::MONKEY) {
+        wanted = m_random.Range(0, 2) == 0 ? wanted : Stage::StagePassStates::FAIL;
+    } else if (m_mood == Policy::HARSH && m_failedStage != stage) {
+        m_failedStage = stage;
+        wanted = Stage::StagePassStates::FAIL;
+    }
+    for (const Ref<ChoiceButton>& choice : choices) {
+        if (choice->PassState() == wanted) {
+            m_session.Tap(choice->Object());
+            return;
+        }
+    }
+}
+
+/// The taser's view opens on the target, so firing straight ahead hits it; the monkey's drags aim it elsewhere.
+void Bot::Tase() {
+    Idle(READING_FRAMES / 3);
+    m_progressFrame = Time::Frame();
+    Press({"Button_Shoot"});
 }
 
 /// Pop-ups, results and the shop. Videos are watched to their end.

@@ -34,6 +34,9 @@ private:
     /// False while there is nothing to decide.
     bool DecideOnTheRoad();
     void DecideAtTheWindow();
+    /// A story's decisions, and the taser once it is out.
+    void PlayStory();
+    void Tase();
     void GetPastScreen();
     void Fidget();
     bool WantsToLetGo() const;
@@ -49,6 +52,9 @@ private:
     RandomStream m_random;
     int m_patience = 0;
     bool m_hasTriedBribe = false;
+    /// The story stage that was last answered wrongly, by level, for the harsh bot that tries each wrong answer once.
+    std::pair<int, int> m_failedStage{-1, -1};
+    std::pair<int, int> m_taserStage{-1, -1};
     std::pair<int, float> m_progress;
     std::int64_t m_progressFrame = 0;
 };

@@ -21,6 +21,7 @@ void Photographer::CollectScreens(std::filesystem::path folder) {
     m_folder = std::move(folder);
     CoreEvents::PopupShown.Add(this, [this](PopUpBase& popUp) { m_popUps.emplace_back(popUp.Object()); });
     m_session.Stepped.Add(this, &Photographer::LookForNewScreen);
+    m_session.Stepped.Add(this, &Photographer::LookForStoryMoments);
     m_session.Stepped.Add(this, &Photographer::ShootDue);
     WatchHelicopter();
 }
@@ -55,6 +56,34 @@ void Photographer::ShootDue() {
         Shoot(m_folder / (due.first + ".png"));
         return true;
     });
+}
+
+void Photographer::LookForStoryMoments() {
+    const Ref<SceneObject> pips = Session::Showing("Pips");
+    if (!pips || !Session::Showing("StoryTopBar")) {
+        return;
+    }
+    int lit = 0;
+    for (int pip = 0; pip < pips->ChildCount(); ++pip) {
+        lit += pips->Child(pip).Find("Done")->IsActive();
+    }
+    // How long each has to show first: the aim is taken at once, and the end is seen half a second after the last pip.
+    const std::tuple<const char*, bool, int> moments[] = {
+        {"StoryDecision", Session::Showing("Stage-1-Buttons") != nullptr, 30},
+        {"StoryWasted", Session::Showing("Wasted") != nullptr, 30},
+        {"StoryTaser", Session::ButtonFor("Button_Shoot") != nullptr, 8},
+        {"StoryEnd", lit == pips->ChildCount() && !Session::ButtonFor("Button_Shoot"), 30},
+        {"StoryTasered", m_momentFrames["StoryTaser"] == 0 && m_momentFrames["StoryTased"] > 0, 60},
+    };
+    // Once the taser has been out, the frames after it has gone are those of the hit.
+    m_momentFrames["StoryTased"] = std::max(m_momentFrames["StoryTased"], m_momentFrames["StoryTaser"]);
+    for (const auto& [name, isShowing, settling] : moments) {
+        int& frames = m_momentFrames[name];
+        frames = isShowing ? frames + 1 : 0;
+        if (frames == settling && m_collected.insert(name).second) {
+            Shoot(m_folder / (std::string(name) + ".png"));
+        }
+    }
 }
 
 void Photographer::LookForNewScreen() {

@@ -4,6 +4,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "playtest/Session.h"
 
+#include <map>
 #include <set>
 
 namespace pw {
@@ -28,6 +29,8 @@ private:
     /// Once a run for each name, so many frames from now.
     void ShootLater(std::string name, int frames);
     void ShootDue();
+    /// The moments of a story that no screen change marks: a decision, the wasted panel, the taser's view.
+    void LookForStoryMoments();
 
     Session& m_session;
     std::optional<OffscreenContext> m_context;
@@ -39,6 +42,7 @@ private:
     Ref<SceneObject> m_foremost;
     int m_framesInFront = 0;
     std::vector<std::pair<std::string, std::int64_t>> m_due;
+    std::map<std::string, int> m_momentFrames;
 };
 
 } // namespace pw

@@ -64,7 +64,9 @@ TEST(Recipes, EveryLevelFileIsInTheOrderAndPlayable) {
 
     int levels = 0;
     for (const std::string& path : Resources::List("Levels", ".json")) {
-        if (std::dynamic_pointer_cast<PoliceStoryLevelData>(Resources::Load<LevelData>(path))) {
+        // A story's level and its lighting lie here too, and are played by their own rules.
+        const auto level = Resources::Load<LevelData>(path);
+        if (!level || std::dynamic_pointer_cast<PoliceStoryLevelData>(level)) {
             continue;
         }
         ++levels;

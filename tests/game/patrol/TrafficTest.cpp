@@ -45,7 +45,7 @@ constexpr float CAR_WIDTH = 2;
 
 TEST(Traffic, KeepsItsDistanceAndAppearsOnlyOutOfSight) {
     TestGame game;
-    for (const int level : {0, 14, 27}) {
+    for (const int level : {0, 13, 27}) {
         PatrolAimingAtTheSky(game, level);
         std::vector<Ref<Car>> known = Traffic();
         for (int frame = 0; frame < 90 * Time::TICKS_PER_SECOND; frame += 5) {
@@ -194,7 +194,9 @@ TEST(Traffic, MakesWayForTheRobberThatOvertakesIt) {
     };
     for (const auto [seed, isAlwaysPassable] : {Case{1, true}, Case{2, true}, Case{3, true}, Case{4, false}}) {
         TestGame game(seed);
-        PatrolAimingAtTheSky(game, 29);
+        // The robber's level, the thirtieth of the list, once six stories have been played among the levels.
+        Brelvo::SetInt(BucketGameplay::POLICE_STORY_LEVELS_COMPLETE, 6);
+        PatrolAimingAtTheSky(game, 35);
         const Ref<PlayerCar> patrol = CarManager::GetCurrentPlayerCar();
         const auto robber = std::ranges::find_if(Traffic(), [](const Car* car) { return car->IsChaseCar(); });
         ASSERT_NE(robber, Traffic().end()) << "the level's robber comes from behind";

@@ -35,6 +35,12 @@ void TaserCameraController::OnTaserActivated() {
     if (m_animator) {
         m_animator->SetEnabled(false);
     }
+    // The stick follows only presses that begin from now: one left over from the buttons before would turn the aim
+    // towards wherever the finger last was.
+    if (m_joystick) {
+        m_joystick->SetEnabled(false);
+        m_joystick->SetEnabled(true);
+    }
     m_taserEnabled = true;
 }
 
