@@ -102,8 +102,7 @@ private:
                    Encode(Cache() / "matroska.mp4", Join(Join(H264, AAC), {"-f", "matroska"})) &&
                    Encode(Cache() / "mpeg4.mp4", Join({"-c:v", "mpeg4"}, AAC)) &&
                    Encode(Cache() / "mp3sound.mp4", Join(H264, {"-c:a", "libmp3lame"})) &&
-                   Encode(Cache() / "huge.mp4", Join(H264, {"-frames:v", "1"}), false,
-                          "color=c=gray:s=2560x1440:r=25");
+                   Encode(Cache() / "huge.mp4", Join(H264, {"-frames:v", "1"}), false, "color=c=gray:s=2560x1440:r=25");
         if (!m_isMade) {
             return;
         }

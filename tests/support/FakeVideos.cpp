@@ -29,8 +29,8 @@ public:
 
     std::vector<std::int16_t> DecodeSound() override {
         const double seconds = static_cast<double>(m_description.frameCount) / m_description.frameRate;
-        return std::vector<std::int16_t>(
-            static_cast<std::size_t>(seconds * m_description.sampleRate) * m_description.channelCount);
+        return std::vector<std::int16_t>(static_cast<std::size_t>(seconds * m_description.sampleRate) *
+                                         m_description.channelCount);
     }
 
 private:

@@ -134,13 +134,13 @@ unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
     const auto fill = [&clip](unsigned& buffer) {
         if (const std::vector<std::int16_t> samples = clip->Decode(); !samples.empty()) {
             alGenBuffers(1, &buffer);
-            alBufferData(buffer, clip->GetChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                         samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()), clip->GetSampleRate());
+            alBufferData(buffer, clip->GetChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(std::span(samples).size_bytes()), clip->GetSampleRate());
         }
     };
     if (clip->IsInMemory()) {
-        const auto found = std::ranges::find_if(
-            m_passingBuffers, [&clip](const auto& entry) { return entry.first.lock() == clip; });
+        const auto found =
+            std::ranges::find_if(m_passingBuffers, [&clip](const auto& entry) { return entry.first.lock() == clip; });
         if (found != m_passingBuffers.end()) {
             return found->second;
         }

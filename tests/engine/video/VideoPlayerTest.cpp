@@ -1,8 +1,8 @@
+#include "engine/video/VideoPlayer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
-#include "engine/video/VideoPlayer.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -16,12 +16,9 @@ protected:
     VideoPlayerTest() {
         m_world.Phone().videos.Add("/cache/ten.mp4", {.width = 8, .height = 4, .frameRate = 10, .frameCount = 10});
         m_world.Phone().videos.Add("/cache/fast.mp4", {.width = 2, .height = 2, .frameRate = 120, .frameCount = 600});
-        m_world.Phone().videos.Add("/cache/sound.mp4", {.width = 2,
-                                                        .height = 2,
-                                                        .frameRate = 10,
-                                                        .frameCount = 20,
-                                                        .sampleRate = 8000,
-                                                        .channelCount = 1});
+        m_world.Phone().videos.Add(
+            "/cache/sound.mp4",
+            {.width = 2, .height = 2, .frameRate = 10, .frameCount = 20, .sampleRate = 8000, .channelCount = 1});
         m_player->errorReceived.Add(m_player.Get(), [this](const std::string& error) { m_errors.push_back(error); });
     }
 

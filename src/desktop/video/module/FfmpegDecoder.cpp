@@ -24,7 +24,8 @@ using ResamplerPointer = std::unique_ptr<SwrContext, ResamplerFreer>;
 class SoundCollector {
 public:
     SoundCollector(int sampleRate, int channelCount)
-        : m_sampleRate(sampleRate), m_channelCount(channelCount),
+        : m_sampleRate(sampleRate),
+          m_channelCount(channelCount),
           m_mostSamples(static_cast<std::size_t>(LONGEST_SOUND) * sampleRate * channelCount) {}
 
     /// False once it has had enough, or when the frame cannot be converted. A null frame empties the resampler.
@@ -43,7 +44,8 @@ public:
         const std::size_t used = samples.size();
         samples.resize(used + static_cast<std::size_t>(room) * m_channelCount);
         auto* output = reinterpret_cast<std::uint8_t*>(samples.data() + used);
-        const int made = swr_convert(m_resampler.get(), &output, room, frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, input);
+        const int made = swr_convert(m_resampler.get(), &output, room,
+                                     frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, input);
         samples.resize(used + static_cast<std::size_t>(std::max(made, 0)) * m_channelCount);
         return made >= 0 && samples.size() <= m_mostSamples;
     }
@@ -59,8 +61,9 @@ private:
         av_channel_layout_default(&output, m_channelCount);
         SwrContext* made = nullptr;
         AVChannelLayout input = frame.ch_layout; // the libraries ask for it without const, and only read it
-        const int result = swr_alloc_set_opts2(&made, &output, AV_SAMPLE_FMT_S16, m_sampleRate, &input,
-                                               static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+        const int result =
+            swr_alloc_set_opts2(&made, &output, AV_SAMPLE_FMT_S16, m_sampleRate, &input,
+                                static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
         m_resampler.reset(made);
         return result >= 0 && swr_init(made) >= 0;
     }
@@ -91,7 +94,8 @@ FfmpegDecoder::FfmpegDecoder(std::string path) : m_path(std::move(path)), m_form
     }
     m_soundStream = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_AUDIO, -1, m_pictureStream, nullptr, 0);
     for (unsigned index = 0; index < m_format->nb_streams; ++index) {
-        m_format->streams[index]->discard = static_cast<int>(index) == m_pictureStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+        m_format->streams[index]->discard =
+            static_cast<int>(index) == m_pictureStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     }
     const AVStream& pictures = *m_format->streams[m_pictureStream];
     RequireDecodable(pictures); // first, since no stream of another kind is even measured
@@ -197,13 +201,13 @@ std::vector<std::int16_t> FfmpegDecoder::DecodeSound() {
     }
     try {
         const FormatPointer format = OpenMp4(m_path);
-        if (avformat_find_stream_info(format.get(), nullptr) < 0 ||
-            format->nb_streams != m_format->nb_streams) {
+        if (avformat_find_stream_info(format.get(), nullptr) < 0 || format->nb_streams != m_format->nb_streams) {
             return {};
         }
         const CodecPointer decoder = OpenDecoder(*format->streams[m_soundStream]);
         for (unsigned index = 0; index < format->nb_streams; ++index) {
-            format->streams[index]->discard = static_cast<int>(index) == m_soundStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+            format->streams[index]->discard =
+                static_cast<int>(index) == m_soundStream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
         }
         SoundCollector sound(m_description.sampleRate, m_description.channelCount);
         const auto drain = [&] {
@@ -233,7 +237,7 @@ std::vector<std::int16_t> FfmpegDecoder::DecodeSound() {
 } // namespace pw::video
 
 extern "C" __attribute__((visibility("default"))) pw::VideoDecoder* PathwardenOpenVideo(const char* path, char* error,
-                                                                                       std::size_t errorSize) {
+                                                                                        std::size_t errorSize) {
     av_log_set_level(AV_LOG_QUIET); // what is wrong with a file is told through the error
     try {
         return new pw::video::FfmpegDecoder(path);
