@@ -105,7 +105,7 @@ FfmpegDecoder::FfmpegDecoder(std::string path) : m_path(std::move(path)), m_form
         const AVCodecParameters& sound = *m_format->streams[m_soundStream]->codecpar;
         // The decoder is made now, so that a file with a sound track of another kind is refused whole.
         OpenDecoder(*m_format->streams[m_soundStream]);
-        if (sound.sample_rate < 8000 || sound.sample_rate > 192000 || sound.ch_layout.nb_channels < 1) {
+        if (sound.sample_rate < 8000 || sound.sample_rate > 48000 || sound.ch_layout.nb_channels < 1) {
             throw std::runtime_error("an unusable sound track");
         }
         m_description.sampleRate = sound.sample_rate;
@@ -229,7 +229,7 @@ std::vector<std::int16_t> FfmpegDecoder::DecodeSound() {
         }
         isWhole = isWhole && avcodec_send_packet(decoder.get(), nullptr) >= 0 && drain() && sound.Add(nullptr);
         return isWhole ? std::move(sound.samples) : std::vector<std::int16_t>();
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
         return {};
     }
 }

@@ -28,6 +28,8 @@ FormatPointer OpenMp4(const std::string& path) {
     av_dict_set(&options, "format_whitelist", "mov", 0);
     // This covers only the decoders that the probing makes: OpenDecoder restricts ours.
     av_dict_set(&options, "codec_whitelist", DECODERS, 0);
+    // An MP4 may name other files that hold its samples: those are never followed.
+    av_dict_set(&options, "enable_drefs", "0", 0);
     AVFormatContext* format = nullptr;
     // No format is given, so it is judged by its bytes; "file:" keeps a colon in the path from naming a protocol.
     const int result = avformat_open_input(&format, ("file:" + path).c_str(), nullptr, &options);

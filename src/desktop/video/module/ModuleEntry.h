@@ -19,7 +19,8 @@ inline constexpr const char* MODULE_NAME = "libpathwarden-video.so";
 /// The largest pictures that are decoded at all: a little above full HD, and never a side longer than 4096.
 inline constexpr int LONGEST_SIDE = 4096;
 inline constexpr std::int64_t MOST_PIXELS = std::int64_t{2048} * 1152;
-/// The longest sound track that is decoded, in seconds.
-inline constexpr int LONGEST_SOUND = 600;
+/// The longest sound track that is decoded, in seconds; a longer one is not heard. At the highest rate that is taken,
+/// 48 kHz in stereo, this is 35 MB.
+inline constexpr int LONGEST_SOUND = 180;
 
 } // namespace pw::video
