@@ -190,7 +190,7 @@ TEST_F(VideoPlayerTest, LoopsStopsAndStretchesIntoItsTarget) {
     m_world->StepSeconds(2.5f);
     EXPECT_EQ(m_ends, 2);
     EXPECT_TRUE(m_player->IsPlaying());
-    EXPECT_NEAR(m_player->GetFrame(), FRAMES / 2, 1);
+    EXPECT_NEAR(m_player->GetFrame(), FRAMES * 0.5, 1);
     EXPECT_NEAR(target->Pixels()[(511 * 512 + 511) * 4], GreyOf(m_player->GetFrame()), 4);
 
     m_player->Stop();

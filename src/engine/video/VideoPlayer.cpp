@@ -58,7 +58,7 @@ Ref<AudioSource> VideoPlayer::GetTargetAudioSource(int track) const {
 void VideoPlayer::SetTargetAudioSource(int track, Ref<AudioSource> source) {
     if (track == 0 && source.Get() != m_targetAudioSource.Get()) {
         StopSound();
-        m_targetAudioSource = std::move(source);
+        m_targetAudioSource = source;
     }
 }
 
