@@ -202,7 +202,10 @@ TEST_F(VideoPlayerTest, LoopsStopsAndStretchesIntoItsTarget) {
 }
 
 TEST_F(VideoPlayerTest, RoutesItsSoundToASourceOrMutesIt) {
+    // The loopback needs no sound server, and asking after one starts threads that the thread checker cannot see into.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     const auto device = AudioDevice::OpenLoopback(SAMPLE_RATE);
+    ASSERT_TRUE(device);
     const auto level = [&] {
         m_world->Step(Time::TICKS_PER_SECOND / 10);
         std::vector<float> samples = device->Render(SAMPLE_RATE / 10);
