@@ -53,7 +53,7 @@ threads: ## Run the tests of events, of the network and of the files written in 
 	build/threads/bin/desktop-tests --gtest_brief=1
 
 fuzz: ## Fuzz the readers of outside data, ten minutes each (ARGS="json --seconds 60")
-	@$(NEED) build sanitize
+	@$(NEED) build sanitize video
 	$(MAKE) configure PRESET=fuzz
 	cmake --build --preset fuzz --parallel $(JOBS) --target pathwarden-fuzz
 	tools/scripts/fuzz --jobs $(JOBS) $(ARGS)
