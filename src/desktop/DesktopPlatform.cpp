@@ -30,6 +30,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, Deploy
           .usageReports = m_usageReports,
           .socialNetwork = m_socialNetwork,
           .adMediation = m_adverts,
+          .webViews = m_webViews,
       } {}
 
 void DesktopPlatform::SaveStores() {

@@ -18,6 +18,7 @@ class SocialNetwork;
 class UrlOpener;
 class UsageReports;
 class Vibrator;
+class WebViewFactory;
 struct Deployment;
 
 /// Everything that the device supplies, in one place. Include the header of each service that you use.
@@ -51,6 +52,7 @@ struct Platform {
     UsageReports& usageReports;
     SocialNetwork& socialNetwork;
     AdMediation& adMediation;
+    WebViewFactory& webViews;
 
     /// Set for a simulated run, which must not depend on how fast a worker thread happens to be.
     bool framesWaitForWorkers = false;

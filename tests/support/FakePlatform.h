@@ -4,6 +4,7 @@
 #include "platform/MessageRelay.h"
 #include "platform/Platform.h"
 #include "platform/SimulatedClock.h"
+#include "platform/WebView.h"
 #include "support/FakeAdMediation.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
@@ -26,6 +27,8 @@ public:
     void UseHttpClient(HttpClient& client) { m_httpClient = &client; }
     /// Likewise in place of `adMediation`.
     void UseAdMediation(AdMediation& mediation) { m_adMediation = &mediation; }
+    /// Likewise in place of `webViews`, which has no web view.
+    void UseWebViews(WebViewFactory& factory) { m_webViews = &factory; }
 
     Deployment deployment;
     TempFolder dataFolder;
@@ -44,10 +47,12 @@ public:
     FakeUsageReports usageReports;
     FakeSocialNetwork socialNetwork;
     FakeAdMediation adMediation;
+    MissingWebViewFactory webViews{"a test has no web view"};
 
 private:
     HttpClient* m_httpClient = &http;
     AdMediation* m_adMediation = &adMediation;
+    WebViewFactory* m_webViews = &webViews;
     std::optional<Platform> m_platform;
 };
 
