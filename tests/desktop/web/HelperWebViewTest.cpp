@@ -1,7 +1,11 @@
 #include "desktop/web/HelperWebView.h"
+#include "engine/input/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/web/WebViewPanel.h"
 #include "support/ErrorWatch.h"
 #include "support/FakeServices.h"
 #include "support/TempFolder.h"
+#include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
 
@@ -162,6 +166,8 @@ TEST_F(HelperWebViewTest, PaintsThePageIntoTheGamesPixels) {
     page.view.Load(folders.Url());
     ASSERT_TRUE(page.Painted());
     ASSERT_FALSE(page.failure) << page.failureText;
+    // The first pictures may be the blank page from before the page's own style.
+    ASSERT_TRUE(page.PollUntil([&] { return PixelAt(page.Picture().value(), {150, 60}).g == 0; }));
     const auto pixels = page.Picture().value();
     EXPECT_EQ(PixelAt(pixels, {10, 10}), glm::u8vec4(0, 0, 255, 255));
     EXPECT_EQ(PixelAt(pixels, {49, 39}), glm::u8vec4(0, 0, 255, 255));
@@ -383,6 +389,54 @@ TEST_F(HelperWebViewTest, HandsNetworkLinksToTheSystemAndRefusesOtherAddresses) 
         EXPECT_EQ(page.failure, WebViewFailure::REFUSED) << address;
     }
     m_log.TakeWarnings();
+}
+
+TEST_F(HelperWebViewTest, DrawsIntoAPanelOnTheCanvasAndTakesItsPresses) {
+    const PageFolders folders(R"(<html><body style="margin:0;background:#00ff00;height:100px"><script>
+        document.addEventListener('click', e =>
+            window.webkit.messageHandlers.pathwarden.postMessage('pressed?x=' + e.clientX + '&y=' + e.clientY));
+        </script></body></html>)");
+    Display::Resize({1080, 1920});
+    TestWorld world;
+    FakeUrlOpener links;
+    HelperWebViewFactory views(Settings(), links);
+    world.Phone().UseWebViews(views);
+    world.Phone().Launch();
+    const Ref<SceneObject> canvas =
+        world.Build(R"({"Canvas": {}, "children": [{"name": "Page", "WebViewPanel": {}}]})");
+    const Ref<WebViewPanel> panel = canvas->Find("Page")->GetComponent<WebViewPanel>();
+    std::vector<WebViewMessage> messages;
+    panel->events.message = [&](const WebViewMessage& message) { messages.push_back(message); };
+    panel->SetFrame({40, 60}, PAGE_SIZE);
+    panel->Load(folders.Url());
+    panel->Show();
+    const auto realFrames = [&](const std::function<bool()>& condition) {
+        return world.StepUntil(
+            [&] {
+                std::this_thread::sleep_for(4ms);
+                return condition();
+            },
+            7500);
+    };
+    ASSERT_TRUE(realFrames([&] {
+        const Texture* picture = panel->GetTexture();
+        // The first pictures may be the blank page from before the page's own style.
+        return picture && picture->Pixels()[0] == 0 && picture->Pixels()[1] == 255;
+    }));
+    const std::span<const std::uint8_t> pixels = panel->GetTexture()->Pixels();
+    const auto pixel = [&](std::size_t x, std::size_t y) {
+        const std::size_t at = (y * PAGE_SIZE.x + x) * 4;
+        return glm::u8vec4(pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]);
+    };
+    EXPECT_EQ(pixel(0, 0), glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(pixel(199, 99), glm::u8vec4(0, 255, 0, 255));
+
+    // A tap 25 pixels right of the panel's left edge and 30 below its top.
+    world.Tap({40 + 25.5f, 1920 - 60 - 30.5f});
+    ASSERT_TRUE(realFrames([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages[0].path, "pressed");
+    EXPECT_EQ(messages[0].arguments.at("x"), "25");
+    EXPECT_EQ(messages[0].arguments.at("y"), "30");
 }
 
 TEST(HelperWebViewSandbox, ConfinesThePagesProcess) {
