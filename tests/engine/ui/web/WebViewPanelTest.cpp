@@ -65,6 +65,16 @@ protected:
 
     ScriptedView& Page() { return *m_views.last; }
 
+    void SwipeLeft() {
+        Input::FeedPointerDown({900, 900});
+        for (int step = 1; step <= 10; ++step) {
+            m_world.Step();
+            Input::FeedPointerMove({900 - step * 80.0f, 900});
+        }
+        Input::FeedPointerUp({100, 900});
+        m_world.Step();
+    }
+
     ScriptedViews m_views;
     Ref<WebViewPanel> m_panel;
 };
@@ -197,23 +207,11 @@ TEST_F(WebViewPanelTest, GoesBackWithTheBackKeyAndASwipeOnlyWhenSwitchedOn) {
     Input::FeedKey(Key::ESCAPE, true);
     m_world.Step();
     Input::FeedKey(Key::ESCAPE, false);
-    Input::FeedPointerDown({900, 900});
-    for (int step = 1; step <= 10; ++step) {
-        m_world.Step();
-        Input::FeedPointerMove({900 - step * 80.0f, 900});
-    }
-    Input::FeedPointerUp({100, 900});
-    m_world.Step();
+    SwipeLeft();
     EXPECT_EQ(Page().evaluated.size(), 1u);
 
     m_panel->SetBackGestures(true);
-    Input::FeedPointerDown({900, 900});
-    for (int step = 1; step <= 10; ++step) {
-        m_world.Step();
-        Input::FeedPointerMove({900 - step * 80.0f, 900});
-    }
-    Input::FeedPointerUp({100, 900});
-    m_world.Step();
+    SwipeLeft();
     EXPECT_THAT(Page().evaluated, ElementsAre("history.back();", "history.forward();"));
 }
 
