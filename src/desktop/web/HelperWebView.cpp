@@ -29,6 +29,7 @@ HelperWebView::HelperWebView(const HelperWebViewSettings& settings, UrlOpener& l
 }
 
 HelperWebView::~HelperWebView() {
+    m_closed = true; // nothing is reported from here on
     Stop();
 }
 

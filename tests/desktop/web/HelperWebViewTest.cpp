@@ -340,16 +340,21 @@ TEST_F(HelperWebViewTest, FailsAPageThatNeverPaints) {
     EXPECT_EQ(m_log.TakeWarnings().size(), 1u);
 }
 
-TEST_F(HelperWebViewTest, FailsWhenThePagesProcessDies) {
-    const PageFolders folders(PLAIN_PAGE);
-    Page page(Settings());
-    page.view.Load(folders.Url());
-    ASSERT_TRUE(page.Painted());
-    ASSERT_TRUE(page.view.PageProcess());
-    ASSERT_EQ(::kill(*page.view.PageProcess(), SIGKILL), 0);
-    ASSERT_TRUE(page.PollUntil([&] { return page.failure.has_value(); }));
-    EXPECT_EQ(page.failure, WebViewFailure::CRASHED);
-    EXPECT_FALSE(page.Picture());
+TEST_F(HelperWebViewTest, FailsWhenThePagesProcessOrTheHelperDies) {
+    for (const bool helper : {false, true}) {
+        const PageFolders folders(PLAIN_PAGE);
+        Page page(Settings());
+        page.view.Load(folders.Url());
+        ASSERT_TRUE(page.Painted());
+        ASSERT_TRUE(page.view.PageProcess());
+        ASSERT_EQ(::kill(helper ? page.view.HelperProcess() : *page.view.PageProcess(), SIGKILL), 0);
+        ASSERT_TRUE(page.PollUntil([&] { return page.failure.has_value(); })) << helper;
+        EXPECT_EQ(page.failure, WebViewFailure::CRASHED) << helper;
+        EXPECT_FALSE(page.Picture());
+        std::optional<bool> evaluated;
+        page.view.Evaluate("1", [&](bool ran, const std::string&) { evaluated = ran; });
+        EXPECT_EQ(evaluated, false);
+    }
     m_log.TakeWarnings();
 }
 
