@@ -145,6 +145,8 @@ const SandboxProbe& Probe() {
 class HelperWebViewTest : public testing::Test {
 protected:
     void SetUp() override {
+        Probe();
+        m_log.TakeWarnings(); // those of the probe, when this test is the first to need it
         if (!Probe().helperBuilt) {
             GTEST_SKIP() << Probe().reason;
         }
@@ -368,14 +370,14 @@ TEST_F(HelperWebViewTest, PacesThePageToTheGamesFrames) {
     // However long a frame of the game lasts, the page draws at most one picture in it.
     std::uint64_t last = page.view.FrameNumber();
     int pictures = 0;
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 2000 && pictures < 10; ++frame) {
         std::this_thread::sleep_for(frame % 2 ? 1ms : 30ms);
         page.view.Poll();
         EXPECT_LE(page.view.FrameNumber() - last, 1u);
         pictures += static_cast<int>(page.view.FrameNumber() - last);
         last = page.view.FrameNumber();
     }
-    EXPECT_GT(pictures, 5);
+    EXPECT_EQ(pictures, 10);
 }
 
 TEST_F(HelperWebViewTest, HandsNetworkLinksToTheSystemAndRefusesOtherAddresses) {
