@@ -1,5 +1,5 @@
 """The cemetery by night: someone is digging where nobody should, and a mourner is watering her grandfather."""
-from stories.stage import Story, lighting
+from stories.stage import SHOVEL, Story, lighting
 
 # Floodlit night: a warm lamp on the officer's left does the sun's work, and the sky stays deep blue.
 LIGHTING = lighting('NIGHT', ('#0b1540', '#3a3f86'), ('#5d6aa6', '#8a86c0', '#6a5a78'), ('#2c3170e0', 18, 120),
@@ -34,7 +34,7 @@ def story():
     s.light('Moon', 'POINT', (4, 6, 8), '#9fb4ff', .35, range=20)
     s.torch()
 
-    s.person('Digger', 'Prefabs/Story/Digger', *GRAVE, yaw=250, state='Character-Dig', states=['Character-Run'])
+    s.person('Digger', 'Models/People/Farmer', *GRAVE, holding=SHOVEL, yaw=250, state='Character-Dig', states=['Character-Run'])
     s.person('Mourner', 'Models/People/Grandmother', -2.6, 5.2, yaw=160)
 
     # 1. At the gate in the dark: someone is digging.

@@ -1,5 +1,5 @@
 """The heist: a gang in the city bank, a tied-up manager, and a back door that they mean to leave by."""
-from stories.stage import Story, lighting
+from stories.stage import MONEY_BAG, Story, lighting
 
 LIGHTING = lighting('DAY', ('#5f8fd6', '#cfe3f5'), ('#c9c3d8', '#d8c8b8', '#9a8a8c'), ('#e9dccbe0', 30, 120),
                     (.8, '#fff0d8', (58, 150, 0)), shadow=.55)
@@ -21,7 +21,7 @@ def story():
     s.light('Window', 'POINT', (0, 4.2, 6), '#fff1dc', .5, range=16)
     s.light('Vault', 'POINT', (-3.6, 3, 13), '#ffe2b0', .35, range=8)
 
-    s.person('Boss', 'Prefabs/Story/BagCarrier', 1.4, 10.2, yaw=0, target=True,
+    s.person('Boss', 'Models/People/Robber', 1.4, 10.2, yaw=0, target=True, holding=MONEY_BAG,
              states=['Character-CarryBag', 'Character-Elettricuted', 'Character-Floor'])
     s.person('Lookout', 'Models/People/CatBurglar', -2.4, 6.2, yaw=160)
     s.person('Cracker', 'Models/People/Safecracker', -3.4, 14.2, yaw=0, state='Character-KneelLoop')

@@ -18,6 +18,11 @@ WALK_SPEED = .95  # metres a second of "Character-Walk"
 RUN_SPEED = 2.2
 TURN_SECONDS = .35
 STANDING = 'Character-Idle'
+# What a hand holds, placed as the figures' templates place them.
+MONEY_BAG = {'from': 'Models/Story/Bank/MoneyBag', 'position': [.092, -.029, -.5], 'rotation': [-90, 0, -180],
+             'scale': .7}
+SHOVEL = {'from': 'Models/Story/Cemetery/Shovel', 'position': [.092, -.029, -.08], 'rotation': [90, 0, -180],
+          'scale': .7}
 LEVEL_ASSETS = 'Levels/ps_level_'
 
 
@@ -449,9 +454,9 @@ class Story:
         return self
 
     # The cast.
-    def person(self, name, template, x, z, yaw=0, state=STANDING, states=(), target=False):
-        """Someone in the story. `template` is a figure of Models/People or a template of Prefabs/Story."""
-        self.people[name] = {'template': template, 'target': target}
+    def person(self, name, template, x, z, yaw=0, state=STANDING, states=(), target=False, holding=None):
+        """Someone in the story: a figure of Models/People, with `holding` (a placed object) in the right hand."""
+        self.people[name] = {'template': template, 'target': target, 'holding': holding}
         self.states[name] = {state, *states}
         self.world.cast[name] = Pose((x, 0, z), yaw, state)
         if target:
@@ -553,7 +558,10 @@ class Story:
         figure = {'name': 'Figure', 'from': template}
         if template.startswith('Models/People/'):
             figure['overrides'] = {'Seatbelt': {'active': False}} if not template.endswith('Officer') else {}
-            figure['Animator'] = {'controller': 'Animators/Character'}
+        if self.people[name].get('holding'):
+            figure['overrides']['HandRight'] = {'children': [self.people[name]['holding']]}
+        # One controller for the whole cast: each controller holds its own copy of the clips.
+        figure['Animator'] = {'controller': 'Animators/Character'}
         figure['AnimatorHelper'] = {'animStates': sorted(self.states[name] | set(self.seated.get(name, '').split()))}
         return figure
 
