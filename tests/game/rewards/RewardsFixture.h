@@ -80,6 +80,8 @@ struct RewardsFixture : testing::Test {
         game->Step(2);
     }
 
+    void PressBack() { game.PressBack(); }
+
     HeldVideos videos;
     SentEvents events;
     TestGame game;
