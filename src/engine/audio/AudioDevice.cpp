@@ -3,6 +3,11 @@
 #include "base/Log.h"
 #include "engine/audio/AudioClip.h"
 
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -18,6 +23,38 @@ ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
+}
+
+/// Runs `open` with standard error sent to a scratch file, and logs what was written there. The sound libraries print
+/// a screenful to the terminal when there is no device, and again at each later look for one.
+template <class Open>
+auto WithoutNoise(Open open) {
+    std::fflush(stderr);
+    FILE* scratch = std::tmpfile();
+    const int terminal = scratch ? dup(STDERR_FILENO) : -1;
+    if (terminal >= 0 && dup2(fileno(scratch), STDERR_FILENO) < 0) {
+        close(terminal);
+    }
+    auto result = open();
+    if (terminal >= 0) {
+        std::fflush(stderr);
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+        std::rewind(scratch);
+        for (char line[512]; std::fgets(line, sizeof line, scratch);) {
+            std::string text(line);
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+                text.pop_back();
+            }
+            if (!text.empty()) {
+                Log::Info("sound: {}", text);
+            }
+        }
+    }
+    if (scratch) {
+        std::fclose(scratch);
+    }
+    return result;
 }
 
 } // namespace
@@ -42,8 +79,10 @@ struct AudioDevice::Output {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return Adopt(std::make_unique<Output>(alcOpenDevice(nullptr)), attributes);
+    return WithoutNoise([] {
+        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        return Adopt(std::make_unique<Output>(alcOpenDevice(nullptr)), attributes);
+    });
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
@@ -57,7 +96,6 @@ std::unique_ptr<AudioDevice> AudioDevice::Adopt(std::unique_ptr<Output> output, 
         output->context = alcCreateContext(output->device, attributes);
     }
     if (!output->context || !alcMakeContextCurrent(output->context)) {
-        Log::Info("There is no sound device, so the game is silent");
         return nullptr;
     }
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(output)));
@@ -77,13 +115,20 @@ void AudioDevice::SetSuspended(bool suspended) {
     (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_output->device);
 }
 
+bool AudioDevice::IsConnected() const {
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(m_output->device, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
+}
+
 std::vector<float> AudioDevice::Render(int sampleCount) {
     std::vector<float> samples(sampleCount);
     alcRenderSamplesSOFT(m_output->device, samples.data(), sampleCount);
     return samples;
 }
 
-AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings) {
+AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings,
+                                      float offset) {
     DeleteFinishedVoices();
     const ALuint buffer = BufferOf(clip);
     Voice voice = 0;
@@ -93,6 +138,9 @@ AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, co
     if (voice != 0) {
         alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        if (offset > 0) {
+            alSourcef(voice, AL_SEC_OFFSET, offset);
+        }
         Change(voice, settings);
     }
     return voice;
