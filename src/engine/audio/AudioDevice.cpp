@@ -1,10 +1,12 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "base/Log.h"
+#include "base/text/Strings.h"
 #include "engine/audio/AudioClip.h"
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -25,30 +27,40 @@ ALint StateOf(ALuint source) {
     return state;
 }
 
-/// Runs `open` with standard error sent to a scratch file, and logs what was written there. The sound libraries print
-/// a screenful to the terminal when there is no device, and again at each later look for one.
+/// What the sound libraries last printed while a device was looked for.
+std::string s_lastNoise;
+
+std::string ReadAll(FILE* file) {
+    std::string text;
+    std::rewind(file);
+    for (char chunk[512]; std::fgets(chunk, sizeof chunk, file);) {
+        text += chunk;
+    }
+    return text;
+}
+
+/// Runs `open` with standard error sent to a scratch file, and logs what was written there unless it is what the last
+/// look wrote. The sound libraries print a screenful when there is no device, and again at each later look for one.
 template <class Open>
 auto WithoutNoise(Open open) {
     std::fflush(stderr);
     FILE* scratch = std::tmpfile();
-    const int terminal = scratch ? dup(STDERR_FILENO) : -1;
+    int terminal = scratch ? dup(STDERR_FILENO) : -1;
     if (terminal >= 0 && dup2(fileno(scratch), STDERR_FILENO) < 0) {
-        close(terminal);
+        close(std::exchange(terminal, -1));
     }
     auto result = open();
     if (terminal >= 0) {
         std::fflush(stderr);
         dup2(terminal, STDERR_FILENO);
         close(terminal);
-        std::rewind(scratch);
-        for (char line[512]; std::fgets(line, sizeof line, scratch);) {
-            std::string text(line);
-            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-                text.pop_back();
+        if (std::string noise = ReadAll(scratch); noise != s_lastNoise) {
+            for (const std::string& line : Strings::Split(noise, '\n')) {
+                if (!Strings::Trim(line).empty()) {
+                    Log::Info("sound: {}", Strings::Trim(line));
+                }
             }
-            if (!text.empty()) {
-                Log::Info("sound: {}", text);
-            }
+            s_lastNoise = std::move(noise);
         }
     }
     if (scratch) {
