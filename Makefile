@@ -94,4 +94,5 @@ clean: ## Remove all that was built
 
 configure:
 	@$(NEED) build
+	@tools/scripts/claim-build-dir build/$(PRESET)
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
