@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 #include <sndfile.hh>
+#include <unistd.h>
+
+#include <cstdio>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -160,6 +163,20 @@ TEST_F(AudioTest, ADeviceThatAppearsTakesUpWhatPlaysAndOneThatGoesIsGivenUp) {
     ASSERT_TRUE(output.Device()) << "a device that goes is looked for again at once";
     EXPECT_GT(Listen().level, 0.05f);
     EXPECT_EQ(looks, 4);
+}
+
+TEST(AudioDevice, LookingForTheSystemsDeviceWritesNothingToTheTerminal) {
+    std::fflush(stderr);
+    FILE* scratch = std::tmpfile();
+    ASSERT_TRUE(scratch);
+    const int terminal = dup(STDERR_FILENO);
+    dup2(fileno(scratch), STDERR_FILENO);
+    AudioDevice::Open().reset();
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    EXPECT_EQ(std::ftell(scratch), 0) << "the sound libraries' messages belong in the log";
+    std::fclose(scratch);
 }
 
 TEST_F(AudioTest, BadFilesAreErrorsThatNameThem) {
