@@ -100,4 +100,5 @@ optional:
 
 configure:
 	@$(NEED) build
+	@tools/scripts/claim-build-dir build/$(PRESET)
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)

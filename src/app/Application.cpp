@@ -4,7 +4,7 @@
 #include "base/math/Random.h"
 #include "desktop/storage/DeploymentFile.h"
 #include "desktop/window/SdlWindow.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Display.h"
 #include "engine/input/Input.h"
@@ -52,7 +52,7 @@ Application::Application(const LaunchOptions& options)
                 m_isSimulated ? static_cast<Clock&>(m_simulatedClock) : m_systemClock),
       m_window(m_isSimulated ? nullptr : OpenWindow(options)),
       m_painter(m_isSimulated ? nullptr : std::make_unique<FramePainter>()),
-      m_audio(m_isSimulated ? nullptr : AudioDevice::Open()) {
+      m_audio(m_isSimulated ? nullptr : std::make_unique<SoundOutput>()) {
     m_desktop.Links().SetSimulated(m_isSimulated);
     m_desktop.Services().framesWaitForWorkers = m_isSimulated;
     m_desktop.Services().Install();
@@ -117,6 +117,9 @@ void Application::Tick(const std::function<void()>& draw) {
         m_desktop.Http().WaitUntilIdle(SIMULATED_PATIENCE);
     }
     PollPlatform();
+    if (m_audio) {
+        m_audio->Refresh(Time::TICK);
+    }
     m_world.Tick(draw);
     if (Time::Frame() == 1) {
         Notify(AppNotice::DID_FINISH_LAUNCHING);

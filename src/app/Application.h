@@ -10,7 +10,7 @@
 
 namespace pw {
 
-class AudioDevice;
+class SoundOutput;
 class FramePainter;
 
 /// One run of the game on the desktop, from launch to quit. Once it is gone, another can be launched.
@@ -64,7 +64,7 @@ private:
     DesktopPlatform m_desktop;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<FramePainter> m_painter;
-    std::unique_ptr<AudioDevice> m_audio;
+    std::unique_ptr<SoundOutput> m_audio;
     World m_world;
     bool m_isPaused = false;
     bool m_isFocused = true;

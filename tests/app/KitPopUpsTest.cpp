@@ -1,7 +1,9 @@
 #include "app/BootFixture.h"
 #include "core/consent/GDPRConsentRecord.h"
+#include "core/consent/GDPRData.h"
 #include "core/popups/BVIDFAPopUp.h"
 #include "core/popups/PopUpSettings.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/graphics/Text.h"
 #include "settings/GameSettingsEvents.h"
 
@@ -56,6 +58,17 @@ TEST_F(KitPopUpsTest, TheSettingsSwitchSoundAndVibrationAndWriteToSupport) {
     }
     EXPECT_EQ(opened.size(), 2);
     EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+}
+
+TEST_F(KitPopUpsTest, AsShippedTheSettingsLinkThePolicyAndOfferOnlyWhatTheDeviceCanDo) {
+    phone.vibrator.canVibrate = false;
+    Launch();
+    FinishLoading();
+    PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::PREFAB_NAME);
+    world->StepSeconds(0.5f);
+    EXPECT_FALSE(Showing("Vibration"));
+    Press("Privacy");
+    EXPECT_THAT(opened, ElementsAre(Resources::Load<GDPRData>("Configs/GDPRData")->bodyLinks.at(0).link));
 }
 
 TEST_F(KitPopUpsTest, ALowRatingLeadsToFeedbackAndIsAskedForOnce) {

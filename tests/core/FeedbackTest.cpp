@@ -71,10 +71,12 @@ TEST_F(FeedbackTest, ChannelsFadeOutToAPauseAndBackIn) {
     EXPECT_NEAR(source.GetVolume(), 0.6f, 0.05f);
 }
 
-TEST_F(FeedbackTest, ABurstNeedsTheSwitchAndEnoughMemory) {
-    const std::tuple<int, bool, int> cases[] = {{1024, true, 8}, {1023, true, 0}, {1024, false, 0}};
-    for (const auto& [megabytes, enabled, pulses] : cases) {
+TEST_F(FeedbackTest, ABurstNeedsTheSwitchEnoughMemoryAndSomethingToVibrate) {
+    const std::tuple<int, bool, bool, int> cases[] = {
+        {1024, true, true, 8}, {1023, true, true, 0}, {1024, false, true, 0}, {1024, true, false, 0}};
+    for (const auto& [megabytes, canVibrate, enabled, pulses] : cases) {
         world.Phone().device.facts.memoryMegabytes = megabytes;
+        world.Phone().vibrator.canVibrate = canVibrate;
         const auto haptics = world.Add<HapticsManager>();
         haptics->Initialise();
         HapticsManager::SetHapticsEnabled(enabled);

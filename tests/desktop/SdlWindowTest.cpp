@@ -12,7 +12,7 @@ struct PointerDiary : Window::Listener {
     void OnPointerMove(Vec2 at) override { Note("move", at); }
     void OnPointerUp(Vec2 at) override { Note("up", at); }
     void OnScroll(float) override {}
-    void OnKey(Key, bool) override {}
+    void OnKey(Key key, bool down) override { lines.push_back(fmt::format("key {} {}", int(key), down)); }
     void OnPause(bool) override {}
     void OnFocus(bool) override {}
     void OnLowMemory() override {}
@@ -49,7 +49,24 @@ SDL_Event Touch(Uint32 type, SDL_FingerID finger, float x, float y) {
     return {.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = x, .y = y}};
 }
 
+SDL_Event Press(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    return {.key = {.type = type, .repeat = repeat, .keysym = {.sym = key}}};
+}
+
 } // namespace
+
+TEST(SdlWindow, EscapeAndThePhonesBackButtonAreTheBackKey) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlWindow window(glm::ivec2(400, 400));
+    for (SDL_Event event : {Press(SDL_KEYDOWN, SDLK_ESCAPE), Press(SDL_KEYDOWN, SDLK_ESCAPE, 1),
+                            Press(SDL_KEYUP, SDLK_ESCAPE), Press(SDL_KEYDOWN, SDLK_AC_BACK)}) {
+        SDL_PushEvent(&event);
+    }
+    PointerDiary diary;
+    window.PollEvents(diary);
+    const std::string back = fmt::format("key {}", int(Key::ESCAPE));
+    EXPECT_THAT(diary.lines, testing::ElementsAre(back + " true", back + " false", back + " true"));
+}
 
 TEST(SdlWindow, FramesShapesBeyondItsRangeWithBars) {
     using Box = std::array<int, 4>;

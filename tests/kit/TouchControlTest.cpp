@@ -1,6 +1,7 @@
 #include "engine/input/Display.h"
 #include "engine/input/Input.h"
 #include "kit/touch/DragControl.h"
+#include "kit/touch/OffsetControl.h"
 #include "kit/touch/VirtualJoystick.h"
 #include "support/TestWorld.h"
 
@@ -9,7 +10,7 @@
 namespace pw {
 namespace {
 
-struct Puppet : Component, IJoyControllable, IDragControllable {
+struct Puppet : Component, IJoyControllable, IOffsetControllable, IDragControllable {
     void ControlChanged(Vec2 offset) override { pixels = RoundToInt(offset.x * Display::Width()); }
     void ControlStop() override { ++stops; }
     void ControlStart() override { ++starts; }
@@ -72,6 +73,32 @@ TEST_F(TouchControlTest, ADragReportsEachFramesMovement) {
     EXPECT_EQ(DragTo(60), 60);
     EXPECT_EQ(DragTo(70), 10);
     EXPECT_EQ(DragTo(70), 0);
+}
+
+TEST_F(TouchControlTest, AnOffsetIsMeasuredFromThePressPointWhichNeverFollowsButCanBeReset) {
+    const Ref<OffsetControl> control = m_world.Add<OffsetControl>();
+    control->RegisterControllable(m_puppet);
+    Press();
+    EXPECT_EQ(m_puppet->starts, 1);
+    EXPECT_EQ(DragTo(40), std::nullopt);
+    EXPECT_EQ(DragTo(540), 540) << "unlike the stick's, the press point stays put";
+    EXPECT_EQ(DragTo(20), 20);
+    control->ResetOffset();
+    EXPECT_EQ(DragTo(120), 100);
+    Lift();
+    EXPECT_EQ(m_puppet->stops, 1);
+
+    // It follows presses while disabled, and reports once enabled again.
+    control->SetEnabled(false);
+    Press();
+    EXPECT_EQ(DragTo(300), std::nullopt);
+    control->SetEnabled(true);
+    EXPECT_EQ(DragTo(200), 200);
+    control->SetEnabled(false);
+    Lift();
+    EXPECT_EQ(m_puppet->stops, 2);
+    control->SetEnabled(true);
+    EXPECT_EQ(DragTo(300), std::nullopt);
 }
 
 TEST_F(TouchControlTest, DisablingEitherEndStopsAHeldPressOnce) {

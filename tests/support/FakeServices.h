@@ -89,8 +89,10 @@ struct FakeUrlOpener : UrlOpener {
 };
 
 struct FakeVibrator : Vibrator {
+    bool CanVibrate() const override { return canVibrate; }
     void Pulse() override { ++pulses; }
 
+    bool canVibrate = true;
     int pulses = 0;
 };
 

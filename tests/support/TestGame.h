@@ -2,6 +2,7 @@
 
 #include "core/Ruzevore.h"
 #include "core/loading/ProgressManager.h"
+#include "engine/input/Input.h"
 #include "game/rewards/tools/ToolManager.h"
 #include "playtest/Bot.h"
 #include "support/ErrorWatch.h"
@@ -32,6 +33,14 @@ public:
         Ruzevore::GameCore()->ProgressManager()->OverrideLevel(level);
         ToolManager::Instance()->TryUnlockTool(level, {});
         Relaunch();
+    }
+
+    /// Escape, as the window reports it: the phone's back button. Takes two frames.
+    void PressBack() {
+        Input::FeedKey(Key::ESCAPE, true);
+        m_session->Step();
+        Input::FeedKey(Key::ESCAPE, false);
+        m_session->Step();
     }
 
     Session* operator->() { return &*m_session; }

@@ -4,6 +4,7 @@
 #include "core/analytics/PlayerSchemas.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/UIEvents.h"
+#include "core/ui/BackKey.h"
 #include "core/ui/UIAnimator.h"
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
@@ -53,6 +54,7 @@ void PopUpBase::InitialiseBase(Callback<> closedCallback) {
     m_isCounted = true;
     UIEvents::SendPopUpShownEvent(++*s_popupsActive);
     CoreEvents::SystemBackPressed.Add(this, &PopUpBase::HandleBackPressed);
+    BackKey::Watch();
 }
 
 void PopUpBase::OnDestroy() {
@@ -91,7 +93,7 @@ void PopUpBase::OnClosedPopUpPressed() {
 
 void PopUpBase::HandleBackPressed() {
     if (NumPopupsActive() == 1 && AllowHardBackButtonPress()) {
-        Close();
+        OnHardBackPressed();
     }
 }
 

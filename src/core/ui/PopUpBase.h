@@ -53,6 +53,9 @@ public:
 
 protected:
     void OnDestroy() override;
+    /// The back key, when this is the only pop-up open and it allows the key. A pop-up whose caller waits for an
+    /// answer gives one here, or ignores the key, as a bare close would leave the caller waiting.
+    virtual void OnHardBackPressed() { Close(); }
 
     bool IsClosing() const { return m_isClosing; }
     /// Opens the analytics event that tells how the player left this pop-up.

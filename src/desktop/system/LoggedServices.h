@@ -10,8 +10,10 @@
 /// The services that only a phone has. On the desktop, what they are asked to do goes to the log.
 namespace pw {
 
+/// A computer has no vibration motor, so the game offers no vibration; what it asks for all the same is logged.
 class LoggedVibrator final : public Vibrator {
 public:
+    bool CanVibrate() const override { return false; }
     void Pulse() override;
 };
 

@@ -1,9 +1,15 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "base/Log.h"
+#include "base/text/Strings.h"
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -20,6 +26,48 @@ ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state;
+}
+
+/// What the sound libraries last printed while a device was looked for.
+std::string s_lastNoise;
+
+std::string ReadAll(FILE* file) {
+    std::string text;
+    std::rewind(file);
+    for (char chunk[512]; std::fgets(chunk, sizeof chunk, file);) {
+        text += chunk;
+    }
+    return text;
+}
+
+/// Runs `open` with standard error sent to a scratch file, and logs what was written there unless it is what the last
+/// look wrote. The sound libraries print a screenful when there is no device, and again at each later look for one.
+template <class Open>
+auto WithoutNoise(Open open) {
+    std::fflush(stderr);
+    FILE* scratch = std::tmpfile();
+    int terminal = scratch ? dup(STDERR_FILENO) : -1;
+    if (terminal >= 0 && dup2(fileno(scratch), STDERR_FILENO) < 0) {
+        close(std::exchange(terminal, -1));
+    }
+    auto result = open();
+    if (terminal >= 0) {
+        std::fflush(stderr);
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+        if (std::string noise = ReadAll(scratch); noise != s_lastNoise) {
+            for (const std::string& line : Strings::Split(noise, '\n')) {
+                if (!Strings::Trim(line).empty()) {
+                    Log::Info("sound: {}", Strings::Trim(line));
+                }
+            }
+            s_lastNoise = std::move(noise);
+        }
+    }
+    if (scratch) {
+        std::fclose(scratch);
+    }
+    return result;
 }
 
 } // namespace
@@ -44,8 +92,10 @@ struct AudioDevice::Output {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return Adopt(std::make_unique<Output>(alcOpenDevice(nullptr)), attributes);
+    return WithoutNoise([] {
+        const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        return Adopt(std::make_unique<Output>(alcOpenDevice(nullptr)), attributes);
+    });
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
@@ -59,7 +109,6 @@ std::unique_ptr<AudioDevice> AudioDevice::Adopt(std::unique_ptr<Output> output, 
         output->context = alcCreateContext(output->device, attributes);
     }
     if (!output->context || !alcMakeContextCurrent(output->context)) {
-        Log::Info("There is no sound device, so the game is silent");
         return nullptr;
     }
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(output)));
@@ -79,13 +128,20 @@ void AudioDevice::SetSuspended(bool suspended) {
     (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_output->device);
 }
 
+bool AudioDevice::IsConnected() const {
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(m_output->device, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
+}
+
 std::vector<float> AudioDevice::Render(int sampleCount) {
     std::vector<float> samples(sampleCount);
     alcRenderSamplesSOFT(m_output->device, samples.data(), sampleCount);
     return samples;
 }
 
-AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings) {
+AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings,
+                                      float offset) {
     DeleteFinishedVoices();
     DeleteUnusedBuffers();
     const ALuint buffer = BufferOf(clip);
@@ -96,6 +152,9 @@ AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, co
     if (voice != 0) {
         alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        if (offset > 0) {
+            alSourcef(voice, AL_SEC_OFFSET, offset);
+        }
         Change(voice, settings);
     }
     return voice;

@@ -24,7 +24,8 @@ public:
         bool operator==(const VoiceSettings&) const = default;
     };
 
-    /// The system's default output, or none when there is not one.
+    /// The system's default output, or none when there is not one. What the sound libraries print while they look
+    /// for it goes to the log, not to the terminal.
     static std::unique_ptr<AudioDevice> Open();
     /// An output that plays nothing aloud, and advances only through Render.
     static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate);
@@ -34,10 +35,13 @@ public:
 
     /// Holds everything where it is, for as long as the game is in the background.
     void SetSuspended(bool suspended);
+    /// False once the output has gone, as when headphones are unplugged; what is played then is lost.
+    bool IsConnected() const;
     /// Mixes the next samples of a loopback output, in mono.
     std::vector<float> Render(int sampleCount);
 
-    Voice Start(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings);
+    /// Starts `offset` seconds into the clip.
+    Voice Start(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings, float offset = 0);
     void Change(Voice voice, const VoiceSettings& settings);
     /// Fades the sound out over a few milliseconds, since cutting it off would click.
     void Stop(Voice voice);

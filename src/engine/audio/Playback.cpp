@@ -21,11 +21,21 @@ Playback::~Playback() {
 void Playback::Apply(AudioDevice::VoiceSettings settings) {
     settings.gain *= m_volume;
     const bool hasChanged = std::exchange(m_settings, settings) != settings;
+    if (AudioDevice* current = AudioDevice::Current(); current != m_device.Get()) {
+        if (m_device && m_voice) {
+            m_device->Stop(*m_voice);
+        }
+        m_device = current;
+        m_voice.reset();
+    }
     if (!m_device || m_delay > 0) {
         return;
     }
     if (!m_voice) {
-        m_voice = m_device->Start(m_clip, settings);
+        if (IsFinished() && !settings.loop) {
+            return;
+        }
+        m_voice = m_device->Start(m_clip, settings, m_time);
     } else if (hasChanged) {
         m_device->Change(*m_voice, settings);
     }

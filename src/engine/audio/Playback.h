@@ -5,7 +5,7 @@
 namespace pw {
 
 /// One playing of a clip. It keeps time by the game's ticks and not by the device, so that the rules see the same with
-/// or without sound. Destroying it stops it.
+/// or without sound, and a device that appears while it plays takes it up where it has got to. Destroying it stops it.
 class Playback {
 public:
     Playback(std::shared_ptr<AudioClip> clip, float volume, float delay);

@@ -20,6 +20,8 @@ public:
     void DoUpFade(Callback<> afterFadeInCallback);
     /// Uncovers and goes. Without `close` it goes silently, and whoever opened it is not called back.
     void DoDownFade(Callback<> afterFadeInCallback, bool close = true);
+    /// A fade ends by itself, and one cut short would leave its callers waiting.
+    bool AllowHardBackButtonPress() const override { return false; }
 
 private:
     void FinishFade(const Callback<>& finished);

@@ -6,6 +6,8 @@ namespace pw {
 class Vibrator {
 public:
     virtual ~Vibrator() = default;
+    /// False where there is nothing to vibrate, as on most computers.
+    virtual bool CanVibrate() const = 0;
     /// The short pulse of a virtual key.
     virtual void Pulse() = 0;
 };

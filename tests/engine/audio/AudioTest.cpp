@@ -2,12 +2,16 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
 #include "support/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <sndfile.hh>
+#include <unistd.h>
+
+#include <cstdio>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -40,12 +44,12 @@ protected:
         m_source->SetOutput(m_mixer->FindGroup("Driving"));
     }
 
-    /// Runs a fifth of a second, and measures its second half.
+    /// Runs a fifth of a second on the current device, and measures its second half.
     Sound Listen() {
         std::vector<float> samples;
         for (int half = 0; half < 2; ++half) {
             m_world.Step(Time::TICKS_PER_SECOND / 10);
-            samples = m_device->Render(SAMPLE_RATE / 10);
+            samples = AudioDevice::Current()->Render(SAMPLE_RATE / 10);
         }
         Sound sound;
         for (std::size_t i = 1; i < samples.size(); ++i) {
@@ -127,6 +131,52 @@ TEST_F(AudioTest, KeepsTimeWithoutADevice) {
     EXPECT_EQ(World::ObjectCount(), 2);
     m_world.Step(32);
     EXPECT_EQ(World::ObjectCount(), 1);
+}
+
+TEST_F(AudioTest, ADeviceThatAppearsTakesUpWhatPlaysAndOneThatGoesIsGivenUp) {
+    m_device.reset();
+    int looks = 0;
+    bool isConnected = true;
+    SoundOutput output(
+        [&]() -> std::unique_ptr<AudioDevice> {
+            return ++looks < 3 ? nullptr : AudioDevice::OpenLoopback(SAMPLE_RATE);
+        },
+        [&](const AudioDevice&) { return isConnected; });
+    m_source->SetLooping(true);
+    m_source->Play();
+    m_world.Step(10);
+    output.Refresh(SoundOutput::LOOK_INTERVAL / 2);
+    output.Refresh(SoundOutput::LOOK_INTERVAL / 2);
+    EXPECT_EQ(looks, 2);
+    EXPECT_FALSE(output.Device());
+    output.Refresh(SoundOutput::LOOK_INTERVAL);
+    ASSERT_TRUE(output.Device());
+    EXPECT_GT(Listen().level, 0.05f) << "the loop that was playing is heard";
+
+    isConnected = false;
+    output.Refresh(Time::TICK);
+    EXPECT_FALSE(output.Device());
+    m_world.Step(30);
+    EXPECT_TRUE(m_source->IsPlaying());
+    isConnected = true;
+    output.Refresh(Time::TICK);
+    ASSERT_TRUE(output.Device()) << "a device that goes is looked for again at once";
+    EXPECT_GT(Listen().level, 0.05f);
+    EXPECT_EQ(looks, 4);
+}
+
+TEST(AudioDevice, LookingForTheSystemsDeviceWritesNothingToTheTerminal) {
+    std::fflush(stderr);
+    FILE* scratch = std::tmpfile();
+    ASSERT_TRUE(scratch);
+    const int terminal = dup(STDERR_FILENO);
+    dup2(fileno(scratch), STDERR_FILENO);
+    AudioDevice::Open().reset();
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    EXPECT_EQ(std::ftell(scratch), 0) << "the sound libraries' messages belong in the log";
+    std::fclose(scratch);
 }
 
 TEST_F(AudioTest, BadFilesAreErrorsThatNameThem) {

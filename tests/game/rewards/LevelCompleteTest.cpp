@@ -130,6 +130,21 @@ TEST_F(LevelComplete, PassingUpTheBestMultiplierOffersItAgainEveryThirdTime) {
     }
 }
 
+TEST_F(LevelComplete, TheBackKeyMissesOutOnTheOfferOnceThatIsOffered) {
+    Brelvo::SetLong(BucketGameplay::QUTE_REWARD_POP_UP_SHOWN_COUNT, 3);
+    OpenResults();
+    PointNeedleAt(2);
+    Tap("Collect");
+    PressBack();
+    EXPECT_TRUE(Shows("PopUpQTEReward")) << "before miss out is offered the key does nothing";
+    game->Step(90);
+    PressBack();
+    game->Step(30);
+    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+    EXPECT_EQ(Paid(), 320);
+    EXPECT_EQ(Tries(), 1);
+}
+
 TEST_F(LevelComplete, IgnoringTheDoubleTwiceBringsATriple) {
     RemoteTuning().resultsScreenSettings->showEarningsQTE = false;
     RemoteTuning().youEarnedVideoRewardButtons->resetDoubleIgnoreCount = false;

@@ -97,6 +97,8 @@ struct RewardsFixture : testing::Test {
         game->Step(2);
     }
 
+    void PressBack() { game.PressBack(); }
+
     HeldVideos videos;
     SentEvents events;
     TestGame game;

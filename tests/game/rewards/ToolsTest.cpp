@@ -45,6 +45,18 @@ TEST_F(Tools, TheFlowWaitsForOneAnswerToEachNewTool) {
     EXPECT_FALSE(ToolManager::Instance()->HasToolUnlocked(ToolManager::RAM));
 }
 
+TEST_F(Tools, TheBackKeySaysNoThanksOnceThatIsOffered) {
+    FinishLevel(2);
+    ASSERT_EQ(PopUpBase::NumPopupsActive(), 1);
+    PressBack();
+    EXPECT_TRUE(Shows("PopUpNewUnlock")) << "before no thanks is offered the key does nothing";
+    game->Step(150);
+    PressBack();
+    game->Step(30);
+    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Tools, SettingsThatNameNoKnownToolStillComplete) {
     auto& records = RemoteTuning().toolSettings->toolData;
     records.clear();

@@ -18,6 +18,8 @@ public:
 
     /// The first callback runs while the screen is covered. A request during a fade is ignored.
     void DoFade(Callback<> afterFadeInCallback, Callback<> finishedCallBack = {});
+    /// A fade ends by itself, and one cut short would leave the scene unchanged.
+    bool AllowHardBackButtonPress() const override { return false; }
 
 private:
     void OnCovered();

@@ -44,6 +44,12 @@ Routine QuickTimeEventRewardPopup::ShowMissOut(float delay) {
     m_missOutButton->Object().SetActive(true);
 }
 
+void QuickTimeEventRewardPopup::OnHardBackPressed() {
+    if (m_missOutButton->Object().IsActiveSelf()) {
+        OnMissOutClicked();
+    }
+}
+
 void QuickTimeEventRewardPopup::Answer(Callback<>& answer) {
     if (!std::exchange(m_answered, true)) {
         Close(); // first, as it would cut off the sound of the answer

@@ -25,6 +25,8 @@ private:
     static constexpr const char* LOCALISATION_QTE_POP_UP_KEY = "QteRewardPopUp.Body";
 
     void OnStart() override;
+    /// The back key misses out, once that answer is offered.
+    void OnHardBackPressed() override;
     Routine ShowMissOut(float delay);
     void Answer(Callback<>& answer);
 

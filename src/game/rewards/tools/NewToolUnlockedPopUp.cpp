@@ -49,6 +49,12 @@ void NewToolUnlockedPopUp::NoThanksPressed() {
     Answer(AudioPlayer::Sounds::MENU_INCORRECT_CHOICE);
 }
 
+void NewToolUnlockedPopUp::OnHardBackPressed() {
+    if (m_noThanksButton->IsActiveSelf()) {
+        NoThanksPressed();
+    }
+}
+
 void NewToolUnlockedPopUp::Answer(AudioPlayer::Sounds sound) {
     if (std::exchange(m_answered, true)) {
         return;

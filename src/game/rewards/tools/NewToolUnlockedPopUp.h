@@ -24,6 +24,8 @@ public:
 private:
     static constexpr float NO_THANKS_WAIT = 2.0f; // seconds
 
+    /// The back key says no thanks, once that answer is offered.
+    void OnHardBackPressed() override;
     Routine ShowNoThanks();
     void Answer(AudioPlayer::Sounds sound);
 

@@ -72,6 +72,17 @@ TEST_F(ProgressReward, CanBeDeclinedOrWonByAVideoThatFinishes) {
     EXPECT_THAT(events.Named("game_item"), testing::SizeIs(2));
 }
 
+TEST_F(ProgressReward, TheBackKeySaysNoThanksOnceThatIsOffered) {
+    Settings().useRewardAd = true;
+    Open(0);
+    WaitFor("Claim");
+    PressBack();
+    EXPECT_TRUE(PopUpProgressReward::IsShowing()) << "before no thanks is offered the key does nothing";
+    WaitFor("NoThanks");
+    PressBack();
+    EXPECT_EQ(Outcome(), Result::RewardRejected);
+}
+
 TEST_F(ProgressReward, DoesNotOpenWithNothingToOffer) {
     OfferCosmetics({"Cruiser", "Bubble", "Wagon", "Ranger", "Hovercraft"});
     CosmeticManager::Instance()->UnlockItemWithClientID("Ranger", false);

@@ -103,6 +103,12 @@ void PopUpProgressReward::CloseWith(Result result) {
     Close();
 }
 
+void PopUpProgressReward::OnHardBackPressed() {
+    if (m_noThanksButton->IsActiveSelf()) {
+        OnNoThanksPressed();
+    }
+}
+
 void PopUpProgressReward::OnDestroy() {
     PopUpBase::OnDestroy();
     *s_isShowing = false;

@@ -29,6 +29,8 @@ private:
     static constexpr float CONTINUE_DELAY = 2.0f;
 
     void OnDestroy() override;
+    /// The back key says no thanks, once that answer is offered; the other ways out close by themselves.
+    void OnHardBackPressed() override;
 
     Routine Offer();
     void Award();
