@@ -2,6 +2,7 @@
 
 #include "ads/AdsInterface.h"
 #include "ads/AdsManager.h"
+#include "ads/xpromo/XPromoManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/attribution/AttributionManager.h"
 #include "backend/BackendServices.h"
@@ -65,6 +66,7 @@ struct Bootstrap::Services {
     AttributionManager attribution;
     TextManager texts;
     Ref<AdsManager> ads;
+    std::unique_ptr<XPromoManager> houseAds;
     MarketManager market;
     RatingsManager ratings;
     AudioManager audio;
@@ -157,7 +159,8 @@ void Bootstrap::Run(Step step) {
         break;
     case Step::ADS:
         services.ads = CreatePersistent<AdsManager>("AdsManager", Object().Parent());
-        services.ads->Initialise(m_adsInterface, m_adsInterface);
+        services.houseAds = std::make_unique<XPromoManager>(*Ruzevore::Server());
+        services.ads->Initialise(m_adsInterface, m_adsInterface, services.houseAds.get());
         Ruzevore::InitialiseAdsRuzevore(*services.ads);
         break;
     case Step::ECONOMY:

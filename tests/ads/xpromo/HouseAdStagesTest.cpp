@@ -1,0 +1,114 @@
+#include "ads/xpromo/HouseAdsFixture.h"
+#include "ads/xpromo/XPromoEvents.h"
+#include "ads/xpromo/controls/BaseTimerCount.h"
+#include "engine/input/Display.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+
+#include <gmock/gmock.h>
+
+namespace pw {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using AdType = XPromoManager::AdType;
+
+struct HouseAdStagesTest : HouseAdsFixture {
+    HouseAdStagesTest() {
+        backend.SetFile("ads/a.png", Texture(glm::ivec2(8, 4), Texture::Format::RGBA).EncodePng());
+        backend.SetFile("ads/broken.png", "\x89PNG but not really");
+    }
+
+    void ServeInterstitial(const std::string& stages, float bid = 0.02f) {
+        Serve("[" + Creative("c1", "int", stages) + "]", "[" + Campaign("g1", "c1", "ml", bid) + "]");
+    }
+
+    Ref<SceneObject> Screen() const {
+        const Ref<Canvas> canvas = Ruzevore::Core()->GetCanvas();
+        return canvas ? canvas->Object().Find("Image State GB") : nullptr;
+    }
+
+    std::vector<std::string> Touches() const { return bench->sent->Texts("ad_touches", "app_ad_data"); }
+};
+
+TEST_F(HouseAdStagesTest, TheSlotGoesToTheHouseAdvertOnlyWhenItOutbidsTheProvider) {
+    ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "close", "value": 1000}])") + "]");
+    for (const auto& [revenue, house] : {std::pair{0.01, true}, {0.03, false}}) {
+        LaunchWithHouseAds();
+        LoadProvider(AdFormat::INTERSTITIAL, revenue);
+        ASSERT_TRUE(Manager().IsAdAvailable(AdFormat::INTERSTITIAL));
+        TakeCalls();
+        AskForInterstitial();
+        bench->world.Step();
+        EXPECT_EQ(static_cast<bool>(Screen()), house) << revenue;
+        EXPECT_EQ(TakeCalls().size(), house ? 0u : 1u) << "the provider shows its own";
+    }
+}
+
+TEST_F(HouseAdStagesTest, AnImageWithADurationEndsByItselfAndReportsWhereItWasPressed) {
+    ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "duration", "value": 3000},
+                                                        {"key": "skip", "value": 999}])") +
+                      "]");
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    AskForInterstitial();
+    bench->world.Step();
+    ASSERT_TRUE(Screen());
+    EXPECT_FALSE(Screen()->GetComponentInChildren<SkipCounterController>(Inactive::INCLUDE)) << "999 ms is no skip";
+    bench->world.Tap({0, Display::Height() - 1});
+    Wait(2.9f);
+    EXPECT_TRUE(Screen());
+    EXPECT_THAT(heard, ElementsAre("started"));
+    Wait(0.2f);
+    EXPECT_FALSE(Screen());
+    EXPECT_THAT(heard, ElementsAre("started", "done", "shown"));
+    const std::string pressedFirstCell = "AQAA" + std::string(60, 'A') + "AAA=";
+    EXPECT_THAT(Touches(), ElementsAre(pressedFirstCell));
+}
+
+TEST_F(HouseAdStagesTest, APictureThatDoesNotDecodeFailsTheShowAndTheGameGoesOn) {
+    ServeInterstitial("[" + ImageStage("ads/broken.png", R"([{"key": "close", "value": 1000}])") + "]");
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    AskForInterstitial();
+    bench->world.Step();
+    EXPECT_FALSE(Screen());
+    EXPECT_THAT(heard, ElementsAre("started", "done", "failed"));
+}
+
+TEST_F(HouseAdStagesTest, TheCloseButtonAppearsAfterItsCountAndEndsTheAdvert) {
+    ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "close", "value": 2000}])") + "," +
+                      ImageStage("ads/a.png") + "]");
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    AskForInterstitial();
+    bench->world.Step();
+    const Ref<CloseCounterController> close = Screen()->GetComponentInChildren<CloseCounterController>();
+    ASSERT_TRUE(close);
+    Wait(1.9f);
+    EXPECT_TRUE(close->IsCounting());
+    Wait(0.2f);
+    EXPECT_FALSE(close->IsCounting());
+    close->OnClickExit();
+    bench->world.Step();
+    EXPECT_FALSE(Screen()) << "an exit skips the stages that are left";
+    EXPECT_THAT(heard, ElementsAre("started", "done", "shown"));
+}
+
+TEST_F(HouseAdStagesTest, SimulationCountsAndReportsTheShowWithNothingOnScreen) {
+    settings->xPromoSettings.Ensure().simulationMode = true;
+    ServeInterstitial("[" + ImageStage("ads/a.png") + "]");
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    TakeCalls();
+    AskForInterstitial();
+    bench->world.Step();
+    EXPECT_FALSE(Screen());
+    EXPECT_EQ(Manager().GetImpressionsCount(), 1);
+    EXPECT_THAT(bench->sent->Named("xpromo_impression"), SizeIs(1));
+    EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("show int"))) << "the slot still goes to the provider";
+}
+
+} // namespace pw
