@@ -61,9 +61,13 @@ constexpr std::array ALL_TYPES{AdType::INTERSTITIAL, AdType::REWARD, AdType::BAN
 
 } // namespace
 
-XPromoManager::XPromoManager(ServerAccess& server) : m_server(server) {
+void XPromoManager::RegisterDocuments() {
     ServerObjectFactory::RegisterType<XPromoStruct>(XPromoStruct::OBJECT_TYPE);
     ServerObjectFactory::RegisterType<XPromoCreative>(XPromoCreative::OBJECT_TYPE);
+}
+
+XPromoManager::XPromoManager(ServerAccess& server) : m_server(server) {
+    RegisterDocuments();
     for (const AdFormat format : {AdFormat::INTERSTITIAL, AdFormat::REWARDED, AdFormat::BANNER}) {
         Platform::Get().adMediation.NoticesOf(format).revenuePaid.Add(this, &XPromoManager::OnMaxAdRevenuePaidEvent);
     }

@@ -24,6 +24,9 @@ public:
     using AdType = XPromoCreativeExtensions::AdType;
     static constexpr const char* SDK_VERSION = "4.9.6";
 
+    /// Before the back-end's cache loads.
+    static void RegisterDocuments();
+
     explicit XPromoManager(ServerAccess& server);
     ~XPromoManager() override;
 

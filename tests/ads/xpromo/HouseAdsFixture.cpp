@@ -1,5 +1,6 @@
 #include "ads/xpromo/HouseAdsFixture.h"
 
+#include "ads/crosspromotion/CrossPromotionManager.h"
 #include "backend/ServerInterface.h"
 #include "backend/http/HttpRequest.h"
 #include "engine/scene/Time.h"
@@ -39,6 +40,8 @@ void HouseAdsFixture::BeforeAds() {
     house.reset();
     server.reset();
     const Ref<SceneObject> boot = bench->world.Build(R"({"ServerInterface": {}})");
+    XPromoManager::RegisterDocuments();
+    CrossPromotionManager::RegisterDocuments();
     server.emplace(boot->GetComponent<ServerInterface>());
     house = std::make_unique<XPromoManager>(*server);
     houseAds = house.get();
