@@ -112,3 +112,43 @@ TEST_F(HouseAdStagesTest, SimulationCountsAndReportsTheShowWithNothingOnScreen) 
 }
 
 } // namespace pw
+
+namespace pw {
+
+TEST_F(HouseAdStagesTest, AFailedDownloadOfAnotherTypeLeavesTheAdvertOnScreenToFinish) {
+    ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "close", "value": 1000}])") + "]");
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    AskForInterstitial();
+    bench->world.Step();
+    ASSERT_TRUE(Screen());
+
+    Serve("[" + Creative("c1", "int", "[" + ImageStage("ads/a.png") + "]") + "," +
+              Creative("r1", "rv", "[" + ImageStage("ads/gone.png") + "]") + "]",
+          "[" + Campaign("g1", "c1", "ml", 0.02f) + "," + Campaign("g2", "r1", "ml", 0.02f) + "]");
+    UpdateSettings();
+    Run();
+    EXPECT_THAT(Manager().Ads(AdType::REWARD), IsEmpty()) << "the video's download failed";
+    Wait(1.1f);
+    Screen()->GetComponentInChildren<CloseCounterController>()->OnClickExit();
+    bench->world.Step();
+    EXPECT_THAT(heard, ElementsAre("started", "done", "shown"));
+}
+
+TEST_F(HouseAdStagesTest, BannersGoBackToHowTheyWereAfterTheAdvert) {
+    ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "duration", "value": 1000}])") + "]");
+    for (const bool before : {false, true}) {
+        LaunchWithHouseAds();
+        Ruzevore::Ads()->SetBannerAdsEnabled(before);
+        LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+        AskForInterstitial();
+        bench->world.Step();
+        ASSERT_TRUE(Screen()) << before;
+        EXPECT_FALSE(Ruzevore::Ads()->AreBannerAdsEnabled());
+        Wait(1.1f);
+        EXPECT_FALSE(Screen());
+        EXPECT_EQ(Ruzevore::Ads()->AreBannerAdsEnabled(), before);
+    }
+}
+
+} // namespace pw

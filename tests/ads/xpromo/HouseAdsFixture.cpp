@@ -50,6 +50,7 @@ void HouseAdsFixture::BeforeAds() {
 void HouseAdsFixture::LaunchWithHouseAds(bool enabled) {
     settings->xPromoSettings.Ensure().enableXPromo = enabled;
     LaunchOnFakeService();
+    Ruzevore::InitialiseAdsRuzevore(*ads);
     RunUntil([&] { return server->GetHasAuthPlayer(); });
     UpdateSettings();
     Run();
