@@ -7,7 +7,7 @@ BIN := build/$(PRESET)/bin
 NEED := tools/scripts/install-packages
 BUILD := cmake --build --preset $(PRESET) --parallel $(JOBS)
 
-.PHONY: help play build test playtest soak endure sanitize threads fuzz bench budgets microbench lint format art install clean configure
+.PHONY: help play build test playtest soak endure sanitize threads fuzz bench budgets microbench lint format art install clean configure video
 .NOTPARALLEL:
 
 help: ## List these targets
@@ -21,7 +21,7 @@ play: configure ## Build the game and play it (ARGS="--size 540x960")
 build: configure ## Build the game, the tools, the tests and the benchmarks
 	$(BUILD)
 
-test: build ## Run the tests (ARGS="-L backend" for one folder's)
+test: video build ## Run the tests (ARGS="-L backend" for one folder's)
 	ctest --preset $(PRESET) --parallel $(JOBS) $(ARGS)
 
 LEVELS ?= 35
@@ -45,7 +45,7 @@ sanitize: ## Run the tests under AddressSanitizer and UBSan
 	$(MAKE) test PRESET=sanitize
 
 threads: ## Run the tests of events, of the network and of the files written in the background under ThreadSanitizer
-	@$(NEED) build sanitize
+	@$(NEED) build sanitize video
 	$(MAKE) configure PRESET=threads
 	cmake --build --preset threads --parallel $(JOBS) --target base-tests backend-tests desktop-tests
 	build/threads/bin/base-tests --gtest_brief=1
@@ -53,7 +53,7 @@ threads: ## Run the tests of events, of the network and of the files written in 
 	build/threads/bin/desktop-tests --gtest_brief=1
 
 fuzz: ## Fuzz the readers of outside data, ten minutes each (ARGS="json --seconds 60")
-	@$(NEED) build sanitize
+	@$(NEED) build sanitize video
 	$(MAKE) configure PRESET=fuzz
 	cmake --build --preset fuzz --parallel $(JOBS) --target pathwarden-fuzz
 	tools/scripts/fuzz --jobs $(JOBS) $(ARGS)
@@ -92,6 +92,10 @@ install: configure ## Install the game under PREFIX, inside DESTDIR if that is s
 
 clean: ## Remove all that was built
 	rm -rf build
+
+# The tests play videos; the game goes without them. Installed ahead of configuring, which looks for them.
+video:
+	@$(NEED) video
 
 configure:
 	@$(NEED) build

@@ -8,3 +8,6 @@ install(FILES ${font} DESTINATION ${PW_ASSETS_DESTINATION}/Fonts RENAME Default.
 install(FILES /usr/share/doc/fonts-mplus/copyright DESTINATION ${PW_ASSETS_DESTINATION}/Fonts RENAME LICENSE OPTIONAL)
 install(FILES src/desktop/pathwarden.desktop DESTINATION share/applications)
 install(FILES assets/Sprites/Brand/AppIcon.png DESTINATION share/icons/hicolor/512x512/apps RENAME pathwarden.png)
+if(TARGET pathwarden-video)
+    install(TARGETS pathwarden-video LIBRARY DESTINATION lib/pathwarden)
+endif()

@@ -11,3 +11,6 @@ foreach(package sdl2 egl glesv2 freetype2 harfbuzz bullet openal sndfile libcurl
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})
 endforeach()
 find_library(TINYGLTF tinygltf REQUIRED)
+
+# Video decoding is optional: without these the game builds and runs, and every video fails as a missing one would.
+pkg_check_modules(ffmpeg IMPORTED_TARGET libavformat libavcodec libswscale libswresample)

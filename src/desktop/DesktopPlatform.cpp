@@ -11,6 +11,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, Deploy
       m_http({.caFile = m_deployment.caFile}),
       m_network(m_deployment.network),
       m_usageReports(clock.EpochMilliseconds()),
+      m_videos(m_folder.Path() / "cache"),
       m_services{
           .deployment = m_deployment,
           .dataFolder = m_folder.Path(),
@@ -30,6 +31,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, Deploy
           .usageReports = m_usageReports,
           .socialNetwork = m_socialNetwork,
           .adMediation = m_adverts,
+          .videos = m_videos,
       } {}
 
 void DesktopPlatform::SaveStores() {

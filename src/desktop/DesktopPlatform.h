@@ -9,6 +9,7 @@
 #include "desktop/system/LinuxDevice.h"
 #include "desktop/system/LoggedServices.h"
 #include "desktop/system/XdgUrlOpener.h"
+#include "desktop/video/FfmpegVideos.h"
 #include "platform/Clock.h"
 #include "platform/Deployment.h"
 #include "platform/MessageRelay.h"
@@ -28,6 +29,7 @@ public:
     LinuxDevice& Computer() { return m_device; }
     XdgUrlOpener& Links() { return m_urlOpener; }
     LocalAdNetwork& Adverts() { return m_adverts; }
+    FfmpegVideos& Videos() { return m_videos; }
     void SaveStores();
 
 private:
@@ -48,6 +50,7 @@ private:
     LoggedUsageReports m_usageReports;
     LoggedSocialNetwork m_socialNetwork;
     LocalAdNetwork m_adverts{m_device};
+    FfmpegVideos m_videos;
     Platform m_services;
 };
 

@@ -18,6 +18,7 @@ class SocialNetwork;
 class UrlOpener;
 class UsageReports;
 class Vibrator;
+class VideoDecoders;
 struct Deployment;
 
 /// Everything that the device supplies, in one place. Include the header of each service that you use.
@@ -51,6 +52,8 @@ struct Platform {
     UsageReports& usageReports;
     SocialNetwork& socialNetwork;
     AdMediation& adMediation;
+    /// Loads what it needs on the first video, so that a run without one pays nothing for it.
+    VideoDecoders& videos;
 
     /// Set for a simulated run, which must not depend on how fast a worker thread happens to be.
     bool framesWaitForWorkers = false;

@@ -14,12 +14,15 @@
 #include "core/CoreServices.h"
 #include "core/Ruzevore.h"
 #include "desktop/storage/StoreFile.h"
+#include "desktop/video/FfmpegVideos.h"
+#include "desktop/video/module/ModuleEntry.h"
 #include "engine/render/Texture.h"
 #include "game/common/levels/ProjectServerInterface.h"
 #include "game/common/save/GameBuckets.h"
 #include "game/common/save/ProjectSaveDataInterface.h"
 #include "serverobjects/MappingError.h"
 #include "settings/GameSettings.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace pw {
@@ -248,6 +251,31 @@ void FuzzImage(std::string_view bytes) {
     }
 }
 
+/// The bytes as a video file of the cache folder, decoded to its end with its sound, and from the start again.
+void FuzzVideo(std::string_view bytes) {
+    static const TempFolder s_cache;
+    static FfmpegVideos s_videos(s_cache.Path());
+    const VideoDecoders::Opened opened = s_videos.Open(s_cache.Write("video.mp4", bytes).string());
+    Require(opened.decoder || !opened.error.empty(), "a video is refused without a reason");
+    if (!opened.decoder) {
+        return;
+    }
+    const VideoDecoder::Description& description = opened.decoder->Describe();
+    Require(description.width > 0 && description.height > 0 &&
+                std::int64_t{description.width} * description.height <= video::MOST_PIXELS,
+            "a video has pictures of a size that should have been refused");
+    constexpr int SIDE = 16;
+    std::vector<std::uint8_t> picture(SIDE * SIDE * 4);
+    constexpr int MOST_PICTURES = 2000;
+    for (int count = 0; count < MOST_PICTURES && opened.decoder->Next(picture, SIDE, SIDE); ++count) {
+    }
+    const std::vector<std::int16_t> sound = opened.decoder->DecodeSound();
+    Require(description.channelCount > 0 || sound.empty(), "a video without a sound track has sound");
+    if (opened.decoder->Rewind()) {
+        opened.decoder->Next(picture, SIDE, SIDE);
+    }
+}
+
 } // namespace
 
 const std::map<std::string_view, FuzzTarget>& FuzzTargets() {
@@ -262,6 +290,7 @@ const std::map<std::string_view, FuzzTarget>& FuzzTargets() {
         {"economy", FuzzEconomy},
         {"crosspromotionlist", FuzzCrossPromotionList},
         {"campaigns", FuzzCampaigns},
+        {"video", FuzzVideo},
     };
     return TARGETS;
 }

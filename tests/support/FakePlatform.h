@@ -6,6 +6,7 @@
 #include "platform/SimulatedClock.h"
 #include "support/FakeAdMediation.h"
 #include "support/FakeServices.h"
+#include "support/FakeVideos.h"
 #include "support/TempFolder.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ public:
     void UseHttpClient(HttpClient& client) { m_httpClient = &client; }
     /// Likewise in place of `adMediation`.
     void UseAdMediation(AdMediation& mediation) { m_adMediation = &mediation; }
+    /// Likewise in place of `videos`.
+    void UseVideos(VideoDecoders& decoders) { m_videos = &decoders; }
 
     Deployment deployment;
     TempFolder dataFolder;
@@ -44,10 +47,12 @@ public:
     FakeUsageReports usageReports;
     FakeSocialNetwork socialNetwork;
     FakeAdMediation adMediation;
+    FakeVideos videos;
 
 private:
     HttpClient* m_httpClient = &http;
     AdMediation* m_adMediation = &adMediation;
+    VideoDecoders* m_videos = &videos;
     std::optional<Platform> m_platform;
 };
 

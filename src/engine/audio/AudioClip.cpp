@@ -34,7 +34,19 @@ std::shared_ptr<Asset> AudioClip::Import(const std::string& path) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> samples, int sampleRate, int channelCount) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->m_channelCount = std::clamp(channelCount, 1, 2);
+    clip->m_sampleRate = std::max(sampleRate, 1);
+    clip->m_frameCount = static_cast<std::int64_t>(samples.size()) / clip->m_channelCount;
+    clip->m_samples = std::move(samples);
+    return clip;
+}
+
 std::vector<std::int16_t> AudioClip::Decode() const {
+    if (IsInMemory()) {
+        return m_samples;
+    }
     // As floats, because Vorbis may overshoot full scale and libsndfile would wrap that round.
     std::vector<float> decoded(m_frameCount * m_channelCount);
     if (SndfileHandle(m_file.string()).read(decoded.data(), std::ssize(decoded)) != std::ssize(decoded)) {

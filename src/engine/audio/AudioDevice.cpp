@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -85,6 +87,7 @@ std::vector<float> AudioDevice::Render(int sampleCount) {
 
 AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings) {
     DeleteFinishedVoices();
+    DeleteUnusedBuffers();
     const ALuint buffer = BufferOf(clip);
     Voice voice = 0;
     if (buffer != 0) {
@@ -128,13 +131,27 @@ void AudioDevice::Release(Voice voice) {
 }
 
 unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
+    const auto fill = [&clip](unsigned& buffer) {
+        if (const std::vector<std::int16_t> samples = clip->Decode(); !samples.empty()) {
+            alGenBuffers(1, &buffer);
+            alBufferData(buffer, clip->GetChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(std::span(samples).size_bytes()), clip->GetSampleRate());
+        }
+    };
+    if (clip->IsInMemory()) {
+        const auto found =
+            std::ranges::find_if(m_passingBuffers, [&clip](const auto& entry) { return entry.first.lock() == clip; });
+        if (found != m_passingBuffers.end()) {
+            return found->second;
+        }
+        unsigned buffer = 0;
+        fill(buffer);
+        m_passingBuffers.emplace_back(clip, buffer);
+        return buffer;
+    }
     const auto [entry, isNew] = m_buffers.try_emplace(clip, 0);
     if (isNew) {
-        if (const std::vector<std::int16_t> samples = clip->Decode(); !samples.empty()) {
-            alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, clip->GetChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                         samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()), clip->GetSampleRate());
-        }
+        fill(entry->second);
     }
     return entry->second;
 }
@@ -146,6 +163,22 @@ void AudioDevice::DeleteFinishedVoices() {
             alDeleteSources(1, &voice);
         }
         return isFinished;
+    });
+}
+
+/// A clip that is gone has no playback left, but a voice that was given up may still be fading out of its buffer.
+void AudioDevice::DeleteUnusedBuffers() {
+    std::erase_if(m_passingBuffers, [this](const std::pair<std::weak_ptr<AudioClip>, unsigned>& entry) {
+        const bool isHeard = std::ranges::any_of(m_released, [&entry](Voice voice) {
+            ALint buffer = 0;
+            alGetSourcei(voice, AL_BUFFER, &buffer);
+            return static_cast<unsigned>(buffer) == entry.second;
+        });
+        const bool isUnused = entry.first.expired() && !isHeard;
+        if (isUnused && entry.second != 0) {
+            alDeleteBuffers(1, &entry.second);
+        }
+        return isUnused;
     });
 }
 

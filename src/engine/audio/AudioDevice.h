@@ -52,9 +52,12 @@ private:
 
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip);
     void DeleteFinishedVoices();
+    void DeleteUnusedBuffers();
 
     std::unique_ptr<Output> m_output;
     std::map<std::shared_ptr<AudioClip>, unsigned> m_buffers;
+    /// Those of clips in memory, which are made and dropped while the game runs.
+    std::vector<std::pair<std::weak_ptr<AudioClip>, unsigned>> m_passingBuffers;
     std::vector<Voice> m_released;
 };
 
