@@ -141,7 +141,8 @@ std::filesystem::path CrossPromotionCache::ComposeVideoPath(std::string_view url
     if (!format.empty()) {
         name.append(".").append(format);
     }
-    return Platform::Get().dataFolder / name;
+    // The list stays with the data, but videos are played only from the cache folder.
+    return Platform::Get().cacheFolder / name;
 }
 
 void CrossPromotionCache::CacheVideo(const std::string& url) {

@@ -1,9 +1,14 @@
 #include "ads/xpromo/HouseAdsFixture.h"
 #include "ads/xpromo/XPromoEvents.h"
 #include "ads/xpromo/controls/BaseTimerCount.h"
+#include "ads/xpromo/display/XPromoVideoState.h"
+#include "base/Files.h"
+#include "desktop/video/FfmpegVideos.h"
 #include "engine/input/Display.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/video/VideoPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -149,6 +154,61 @@ TEST_F(HouseAdStagesTest, BannersGoBackToHowTheyWereAfterTheAdvert) {
         EXPECT_FALSE(Screen());
         EXPECT_EQ(Ruzevore::Ads()->AreBannerAdsEnabled(), before);
     }
+}
+
+} // namespace pw
+
+namespace pw {
+
+/// With the real decoder, over the cache folder of the phone.
+struct HouseAdVideoTest : HouseAdStagesTest {
+    HouseAdVideoTest() {
+        std::filesystem::create_directories(cache);
+        phone.UseVideos(videos);
+        const auto clip = Files::Read(Resources::PackagedFolder() / "../tests/fuzz/inputs/video/clip.mp4");
+        backend.SetFile("ads/clip.mp4", clip.value_or(""));
+        backend.SetFile("ads/damaged.mp4", clip.value_or("").substr(0, 600));
+    }
+
+    static std::string VideoStage(const std::string& url) {
+        return fmt::format(R"({{"url": "{}", "asset_type": "mp4", "timers": [{{"key": "duration", "value": 1000}}]}})",
+                           url);
+    }
+
+    Ref<SceneObject> VideoScreen() const {
+        const Ref<Canvas> canvas = Ruzevore::Core()->GetCanvas();
+        return canvas ? canvas->Object().Find("Video State GB") : nullptr;
+    }
+
+    std::filesystem::path cache = phone.dataFolder.Path() / "cache";
+    FfmpegVideos videos{cache};
+};
+
+TEST_F(HouseAdVideoTest, AVideoPlaysInALoopUntilItsDurationEnds) {
+    ASSERT_TRUE(std::filesystem::exists(FfmpegVideos::InstalledModule())) << "the video module was not built";
+    ServeInterstitial("[" + VideoStage("ads/clip.mp4") + "]");
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    AskForInterstitial();
+    bench->world.Step();
+    ASSERT_TRUE(VideoScreen());
+    const Ref<VideoPlayer> player = VideoScreen()->GetComponentInChildren<VideoPlayer>();
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_TRUE(player->IsLooping());
+    Wait(1.1f);
+    EXPECT_FALSE(VideoScreen());
+    EXPECT_THAT(heard, ElementsAre("started", "done", "shown"));
+}
+
+TEST_F(HouseAdVideoTest, ADamagedVideoFailsTheShowAndTheGameGoesOn) {
+    ServeInterstitial("[" + VideoStage("ads/damaged.mp4") + "]");
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    AskForInterstitial();
+    bench->world.Step();
+    EXPECT_FALSE(VideoScreen());
+    EXPECT_THAT(heard, ElementsAre("started", "done", "failed"));
 }
 
 } // namespace pw

@@ -1,5 +1,6 @@
 #include "ads/xpromo/display/DisplayDriverManager.h"
 #include "ads/xpromo/display/XPromoImageState.h"
+#include "ads/xpromo/display/XPromoVideoState.h"
 
 namespace pw {
 
@@ -9,8 +10,8 @@ std::unique_ptr<XPromoState> XPromoStages::Make(AssetType type, const XPromoStat
     switch (type) {
     case AssetType::JPG:
     case AssetType::PNG: return std::make_unique<XPromoImageState>(setup);
+    case AssetType::MP4: return std::make_unique<XPromoVideoState>(setup);
     case AssetType::HTML5:
-    case AssetType::MP4:
     case AssetType::GIF: return nullptr;
     }
     return nullptr;
