@@ -7,8 +7,11 @@
 #include "core/events/AdEvents.h"
 #include "core/save/KitBuckets.h"
 #include "core/utils/Encryption.h"
+#include "desktop/video/FfmpegVideos.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/Platform.h"
 #include <cstring>
 
@@ -192,6 +195,30 @@ TEST_F(CrossPromotionTest, ThePlayerGetsItsSoundBackWhenAnAdvertFailsAsWellAsWhe
         end();
         EXPECT_FALSE(player->IsMuted());
     }
+}
+
+} // namespace pw
+
+namespace pw {
+
+TEST_F(CrossPromotionTest, AnAmbientAdvertPlaysItsDownloadedVideoInItsPlace) {
+    std::filesystem::create_directories(phone.dataFolder.Path() / "cache");
+    FfmpegVideos videos{phone.dataFolder.Path() / "cache"};
+    phone.UseVideos(videos);
+    backend.SetFile("clip.mp4",
+                    Files::Read(Resources::PackagedFolder() / "../tests/fuzz/inputs/video/clip.mp4").value_or(""));
+    const std::string served = phone.deployment.contentUrl + "clip.mp4?v=1.2";
+    backend.SetDocuments("cross-promotion", "[" + Ad("a1", "amb", served) + "]",
+                         "[" + Location("amb", "Ambient") + "]");
+    Boot();
+    Run();
+    const Ref<SceneObject> place = bench->world.Build(R"({"name": "Place"})", &Ruzevore::Core()->GetCanvas()->Object());
+    ASSERT_TRUE(Ruzevore::CrossPromotion()->TryShowCrossPromotionAmbient(*place));
+    bench->world.Step(2);
+    const Ref<CrossPromotion> player = place->GetComponentInChildren<CrossPromotion>(Inactive::INCLUDE);
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(bench->world.StepUntil(
+        [&] { return player->GetComponent<VideoPlayer>() && player->GetComponent<VideoPlayer>()->IsPlaying(); }));
 }
 
 } // namespace pw

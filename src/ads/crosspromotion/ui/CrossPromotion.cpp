@@ -4,9 +4,12 @@
 #include "ads/crosspromotion/CrossPromotionManager.h"
 #include "core/Ruzevore.h"
 #include "core/events/AdEvents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/video/VideoPlayer.h"
 #include "platform/Platform.h"
 #include "platform/Reachability.h"
 #include "platform/services/UrlOpener.h"
@@ -82,9 +85,11 @@ void CrossPromotion::PlayAdInternal(bool replay) {
             LoadBackupImage();
             m_adLocation->CacheNext();
         }
-        // The video needs a player that this build may not have; without one the picture stands in, as it does
-        // for a video that is late.
-        StartRoutine(ShowImage());
+        if (const std::optional<std::filesystem::path> video = m_adLocation->GetVideoPath()) {
+            StartRoutine(PlayVideo(*video));
+        } else {
+            StartRoutine(ShowImage());
+        }
     }
     LoopBookkeeping();
 }
@@ -104,6 +109,7 @@ void CrossPromotion::LoopBookkeeping() {
 
 void CrossPromotion::Next() {
     if (m_continuedPlay) {
+        DestroyVideoPlayer();
         PlayAdInternal(m_currentLoopCounter != 0);
     }
 }
@@ -167,6 +173,76 @@ Routine CrossPromotion::Wait(std::int64_t milliseconds) {
     Next();
 }
 
+Routine CrossPromotion::PlayVideo(std::filesystem::path file) {
+    if (!m_videoPlayer) {
+        m_videoPlayer = Object().AddComponent<VideoPlayer>();
+        m_videoPlayer->SetPlayOnEnable(false);
+        m_videoPlayer->loopPointReached.Add(this, [this] { m_videoEnded = true; });
+    }
+    m_videoEnded = false;
+    if (m_adLocation->Muted()) {
+        m_videoPlayer->SetAudioOutputMode(VideoPlayer::AudioOutputMode::NONE);
+        m_videoPlayer->EnableAudioTrack(0, false);
+    } else {
+        m_audioSource = Object().AddComponent<AudioSource>();
+        m_videoPlayer->SetAudioOutputMode(VideoPlayer::AudioOutputMode::AUDIO_SOURCE);
+        m_videoPlayer->SetTargetAudioSource(0, m_audioSource);
+        m_videoPlayer->EnableAudioTrack(0, true);
+        Mute(m_muted);
+    }
+    m_videoPlayer->SetUrl(file.string());
+    m_videoPlayer->Prepare();
+    float waited = 0;
+    while (!m_videoPlayer->IsPrepared()) {
+        waited += Time::DeltaTime();
+        if (waited > static_cast<float>(CrossPromotionManager::MaxWaitTime())) {
+            // A video that does not get ready in time, or never will, gives way to the picture.
+            m_videoPlayer->Stop();
+            co_await ShowImage();
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    Show();
+    if (m_image) {
+        m_image->SetColor(Color(1, 1, 1, m_continuedPlay ? 0.0f : 1.0f));
+        m_image->SetTexture(m_videoPlayer->GetTexture());
+    }
+    if (m_loadingSpinner) {
+        m_loadingSpinner->SetActive(false);
+    }
+    m_videoPlayer->Play();
+    while (!m_videoEnded && m_videoPlayer->IsPlaying()) {
+        if (m_continuedPlay) {
+            Fade();
+        }
+        co_await NextFrame();
+    }
+    if (m_audioSource) {
+        m_audioSource->Destroy();
+        m_audioSource = nullptr;
+    }
+    m_videoPlayedCallback();
+    Next();
+}
+
+void CrossPromotion::Fade() {
+    const auto frames = static_cast<float>(m_videoPlayer->GetFrameCount());
+    const auto frame = static_cast<float>(m_videoPlayer->GetFrame());
+    const float distance = std::min(frame, frames - frame);
+    const float window = FADE_TIME / Time::TICK;
+    if (m_image) {
+        m_image->SetColor(Color(1, 1, 1, distance < window ? std::clamp(distance / window, 0.0f, 1.0f) : 1.0f));
+    }
+}
+
+void CrossPromotion::DestroyVideoPlayer() {
+    if (m_videoPlayer) {
+        m_videoPlayer->Destroy();
+        m_videoPlayer = nullptr;
+    }
+}
+
 void CrossPromotion::Hide() {
     if (m_visualContainer) {
         m_visualContainer->SetActive(false);
@@ -195,6 +271,9 @@ bool CrossPromotion::IsShowingImage() const {
 
 void CrossPromotion::Mute(bool muted) {
     m_muted = muted;
+    if (m_audioSource) {
+        m_audioSource->SetVolume(muted ? 0.0f : 1.0f);
+    }
 }
 
 void CrossPromotion::PressedAdd() {

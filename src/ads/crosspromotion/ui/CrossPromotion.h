@@ -3,13 +3,16 @@
 #include "core/scene/BaseBehaviour.h"
 #include "engine/routines/Routine.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace pw {
 
 class CrossPromotionLocation;
+class AudioSource;
 class RawImage;
+class VideoPlayer;
 class Texture;
 
 /// The player that the ambient, interstitial and banner widgets share: it walks its location's rotation, plays the
@@ -55,6 +58,9 @@ private:
     void LoadBackupImage();
     Routine ShowImage();
     Routine Wait(std::int64_t milliseconds);
+    Routine PlayVideo(std::filesystem::path file);
+    void Fade();
+    void DestroyVideoPlayer();
     void OnAdStartedShow() { Mute(true); }
     void OnAdEnded() { Mute(false); }
 
@@ -66,8 +72,11 @@ private:
     bool m_continuedPlay = false;
     Callback<> m_videoPlayedCallback;
     Callback<> m_videoErrorCallback;
+    Ref<VideoPlayer> m_videoPlayer;
+    Ref<AudioSource> m_audioSource;
     std::shared_ptr<Texture> m_texture;
     bool m_imageLoading = false;
+    bool m_videoEnded = false;
     bool m_muted = false;
     std::vector<VisualDependency> m_visualDependencies;
 };
