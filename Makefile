@@ -21,7 +21,9 @@ play: configure ## Build the game and play it (ARGS="--size 540x960")
 build: configure ## Build the game, the tools, the tests and the benchmarks
 	$(BUILD)
 
-test: video build ## Run the tests (ARGS="-L backend" for one folder's)
+test: video ## Run the tests (ARGS="-L backend" for one folder's)
+	@$(NEED) build web
+	$(MAKE) build
 	ctest --preset $(PRESET) --parallel $(JOBS) $(ARGS)
 
 LEVELS ?= 35

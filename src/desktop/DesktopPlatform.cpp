@@ -32,6 +32,7 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, Deploy
           .socialNetwork = m_socialNetwork,
           .adMediation = m_adverts,
           .videos = m_videos,
+          .webViews = m_webViews,
       } {}
 
 void DesktopPlatform::SaveStores() {

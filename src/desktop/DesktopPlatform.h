@@ -10,6 +10,7 @@
 #include "desktop/system/LoggedServices.h"
 #include "desktop/system/XdgUrlOpener.h"
 #include "desktop/video/FfmpegVideos.h"
+#include "desktop/web/HelperWebView.h"
 #include "platform/Clock.h"
 #include "platform/Deployment.h"
 #include "platform/MessageRelay.h"
@@ -30,6 +31,7 @@ public:
     XdgUrlOpener& Links() { return m_urlOpener; }
     LocalAdNetwork& Adverts() { return m_adverts; }
     FfmpegVideos& Videos() { return m_videos; }
+    HelperWebViewFactory& WebViews() { return m_webViews; }
     void SaveStores();
 
 private:
@@ -51,6 +53,7 @@ private:
     LoggedSocialNetwork m_socialNetwork;
     LocalAdNetwork m_adverts{m_device};
     FfmpegVideos m_videos;
+    HelperWebViewFactory m_webViews{{.helper = HelperWebViewFactory::DefaultHelper()}, m_urlOpener};
     Platform m_services;
 };
 

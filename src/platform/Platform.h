@@ -19,6 +19,7 @@ class UrlOpener;
 class UsageReports;
 class Vibrator;
 class VideoDecoders;
+class WebViewFactory;
 struct Deployment;
 
 /// Everything that the device supplies, in one place. Include the header of each service that you use.
@@ -54,6 +55,7 @@ struct Platform {
     AdMediation& adMediation;
     /// Loads what it needs on the first video, so that a run without one pays nothing for it.
     VideoDecoders& videos;
+    WebViewFactory& webViews;
 
     /// Set for a simulated run, which must not depend on how fast a worker thread happens to be.
     bool framesWaitForWorkers = false;

@@ -13,7 +13,7 @@ void FakePlatform::Launch() {
     ++usageReports.sessionId;
     m_platform.emplace(deployment, dataFolder.Path(), dataFolder.Path() / "cache", clock, preferences, protectedStore,
                        *m_httpClient, reachability, device, relay, urlOpener, vibrator, notifications, attribution,
-                       crashReporter, usageReports, socialNetwork, *m_adMediation, *m_videos);
+                       crashReporter, usageReports, socialNetwork, *m_adMediation, *m_videos, *m_webViews);
     m_platform->Install();
 }
 

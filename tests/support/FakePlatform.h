@@ -4,6 +4,7 @@
 #include "platform/MessageRelay.h"
 #include "platform/Platform.h"
 #include "platform/SimulatedClock.h"
+#include "platform/WebView.h"
 #include "support/FakeAdMediation.h"
 #include "support/FakeServices.h"
 #include "support/FakeVideos.h"
@@ -29,6 +30,8 @@ public:
     void UseAdMediation(AdMediation& mediation) { m_adMediation = &mediation; }
     /// Likewise in place of `videos`.
     void UseVideos(VideoDecoders& decoders) { m_videos = &decoders; }
+    /// Likewise in place of `webViews`, which has no web view.
+    void UseWebViews(WebViewFactory& factory) { m_webViews = &factory; }
 
     Deployment deployment;
     TempFolder dataFolder;
@@ -48,11 +51,13 @@ public:
     FakeSocialNetwork socialNetwork;
     FakeAdMediation adMediation;
     FakeVideos videos;
+    MissingWebViewFactory webViews{"a test has no web view"};
 
 private:
     HttpClient* m_httpClient = &http;
     AdMediation* m_adMediation = &adMediation;
     VideoDecoders* m_videos = &videos;
+    WebViewFactory* m_webViews = &webViews;
     std::optional<Platform> m_platform;
 };
 
