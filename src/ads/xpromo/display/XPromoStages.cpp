@@ -1,4 +1,5 @@
 #include "ads/xpromo/display/DisplayDriverManager.h"
+#include "ads/xpromo/display/XPromoHTMLState.h"
 #include "ads/xpromo/display/XPromoImageState.h"
 #include "ads/xpromo/display/XPromoVideoState.h"
 
@@ -11,7 +12,7 @@ std::unique_ptr<XPromoState> XPromoStages::Make(AssetType type, const XPromoStat
     case AssetType::JPG:
     case AssetType::PNG: return std::make_unique<XPromoImageState>(setup);
     case AssetType::MP4: return std::make_unique<XPromoVideoState>(setup);
-    case AssetType::HTML5:
+    case AssetType::HTML5: return std::make_unique<XPromoHTMLState>(setup);
     case AssetType::GIF: return nullptr;
     }
     return nullptr;
