@@ -73,10 +73,7 @@ TEST_F(HouseAdPageTest, ARealPageThatLoadsTwiceGetsOneCoverAndEndsThroughItsBrid
                                phone.urlOpener);
     phone.UseWebViews(views);
     ServePage();
-    LaunchWithHouseAds();
-    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
-    AskForInterstitial();
-    bench->world.Step();
+    LaunchAndAskForInterstitial();
     ASSERT_TRUE(Stage());
     int covers = 0;
     for (int frame = 0; frame < 1800 && !heard.empty() && heard.back() == "started"; ++frame) {

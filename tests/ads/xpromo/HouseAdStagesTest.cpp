@@ -56,10 +56,7 @@ TEST_F(HouseAdStagesTest, AnImageWithADurationEndsByItselfAndReportsWhereItWasPr
     ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "duration", "value": 3000},
                                                         {"key": "skip", "value": 999}])") +
                       "]");
-    LaunchWithHouseAds();
-    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
-    AskForInterstitial();
-    bench->world.Step();
+    LaunchAndAskForInterstitial();
     ASSERT_TRUE(Screen());
     EXPECT_FALSE(Screen()->GetComponentInChildren<SkipCounterController>(Inactive::INCLUDE)) << "999 ms is no skip";
     bench->world.Tap({0, Display::Height() - 1});
@@ -75,10 +72,7 @@ TEST_F(HouseAdStagesTest, AnImageWithADurationEndsByItselfAndReportsWhereItWasPr
 
 TEST_F(HouseAdStagesTest, APictureThatDoesNotDecodeFailsTheShowAndTheGameGoesOn) {
     ServeInterstitial("[" + ImageStage("ads/broken.png", R"([{"key": "close", "value": 1000}])") + "]");
-    LaunchWithHouseAds();
-    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
-    AskForInterstitial();
-    bench->world.Step();
+    LaunchAndAskForInterstitial();
     EXPECT_FALSE(Screen());
     EXPECT_THAT(heard, ElementsAre("started", "done", "failed"));
 }
@@ -86,10 +80,7 @@ TEST_F(HouseAdStagesTest, APictureThatDoesNotDecodeFailsTheShowAndTheGameGoesOn)
 TEST_F(HouseAdStagesTest, TheCloseButtonAppearsAfterItsCountAndEndsTheAdvert) {
     ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "close", "value": 2000}])") + "," +
                       ImageStage("ads/a.png") + "]");
-    LaunchWithHouseAds();
-    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
-    AskForInterstitial();
-    bench->world.Step();
+    LaunchAndAskForInterstitial();
     const Ref<CloseCounterController> close = Screen()->GetComponentInChildren<CloseCounterController>();
     ASSERT_TRUE(close);
     Wait(1.9f);
@@ -122,10 +113,7 @@ namespace pw {
 
 TEST_F(HouseAdStagesTest, AFailedDownloadOfAnotherTypeLeavesTheAdvertOnScreenToFinish) {
     ServeInterstitial("[" + ImageStage("ads/a.png", R"([{"key": "close", "value": 1000}])") + "]");
-    LaunchWithHouseAds();
-    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
-    AskForInterstitial();
-    bench->world.Step();
+    LaunchAndAskForInterstitial();
     ASSERT_TRUE(Screen());
 
     Serve("[" + Creative("c1", "int", "[" + ImageStage("ads/a.png") + "]") + "," +
@@ -187,10 +175,7 @@ struct HouseAdVideoTest : HouseAdStagesTest {
 TEST_F(HouseAdVideoTest, AVideoPlaysInALoopUntilItsDurationEnds) {
     ASSERT_TRUE(std::filesystem::exists(FfmpegVideos::InstalledModule())) << "the video module was not built";
     ServeInterstitial("[" + VideoStage("ads/clip.mp4") + "]");
-    LaunchWithHouseAds();
-    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
-    AskForInterstitial();
-    bench->world.Step();
+    LaunchAndAskForInterstitial();
     ASSERT_TRUE(VideoScreen());
     const Ref<VideoPlayer> player = VideoScreen()->GetComponentInChildren<VideoPlayer>();
     ASSERT_TRUE(player);
@@ -203,10 +188,7 @@ TEST_F(HouseAdVideoTest, AVideoPlaysInALoopUntilItsDurationEnds) {
 
 TEST_F(HouseAdVideoTest, ADamagedVideoFailsTheShowAndTheGameGoesOn) {
     ServeInterstitial("[" + VideoStage("ads/damaged.mp4") + "]");
-    LaunchWithHouseAds();
-    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
-    AskForInterstitial();
-    bench->world.Step();
+    LaunchAndAskForInterstitial();
     EXPECT_FALSE(VideoScreen());
     EXPECT_THAT(heard, ElementsAre("started", "done", "failed"));
 }

@@ -56,6 +56,13 @@ void HouseAdsFixture::LaunchWithHouseAds(bool enabled) {
     Run();
 }
 
+void HouseAdsFixture::LaunchAndAskForInterstitial() {
+    LaunchWithHouseAds();
+    LoadProvider(AdFormat::INTERSTITIAL, 0.01);
+    AskForInterstitial();
+    bench->world.Step();
+}
+
 void HouseAdsFixture::UpdateSettings() {
     GameSettingsEvents::SendGameSettingsUpdatedEvent();
 }

@@ -17,6 +17,8 @@ struct HouseAdsFixture : AdsFixture {
     /// Signs in, switches house adverts on, and lets the campaigns arrive.
     void LaunchWithHouseAds(bool enabled = true);
     void UpdateSettings();
+    /// Launches with a provider's interstitial worth 0.01 loaded, and asks for an interstitial.
+    void LaunchAndAskForInterstitial();
     /// Lets the network and the world run, without counting the time that the network takes.
     void Run(float seconds = 1);
     void RunUntil(const std::function<bool()>& condition);
