@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/video/VideoPlayer.h"
 
 #include <gmock/gmock.h>
@@ -87,7 +88,9 @@ TEST_F(HouseAdStagesTest, TheCloseButtonAppearsAfterItsCountAndEndsTheAdvert) {
     EXPECT_TRUE(close->IsCounting());
     Wait(0.2f);
     EXPECT_FALSE(close->IsCounting());
-    close->OnClickExit();
+    const Ref<Button> button = close->Object().Find("Close")->GetComponent<Button>();
+    ASSERT_TRUE(button->Object().IsActive()) << "the button shows when the count ends";
+    button->Actions().Invoke();
     bench->world.Step();
     EXPECT_FALSE(Screen()) << "an exit skips the stages that are left";
     EXPECT_THAT(heard, ElementsAre("started", "done", "shown"));

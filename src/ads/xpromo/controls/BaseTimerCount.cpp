@@ -66,13 +66,6 @@ void SkipCounterController::Describe(Fields<SkipCounterController>& fields) {
     fields.Action("OnClickExit", &SkipCounterController::OnClickExit);
 }
 
-void SkipCounterController::OnStart() {
-    BaseTimerCount::OnStart();
-    if (m_buttonComponent) {
-        m_buttonComponent->Clicked.Add(this, &SkipCounterController::OnClickExit);
-    }
-}
-
 void SkipCounterController::OnClickExit() {
     XPromoDisplayDriverEvents::SendSkipButtonPressedEvent();
 }
@@ -80,13 +73,6 @@ void SkipCounterController::OnClickExit() {
 void CloseCounterController::Describe(Fields<CloseCounterController>& fields) {
     fields.Inherit<BaseTimerCount>();
     fields.Action("OnClickExit", &CloseCounterController::OnClickExit);
-}
-
-void CloseCounterController::OnStart() {
-    BaseTimerCount::OnStart();
-    if (m_buttonComponent) {
-        m_buttonComponent->Clicked.Add(this, &CloseCounterController::OnClickExit);
-    }
 }
 
 void CloseCounterController::OnClickExit() {

@@ -38,24 +38,18 @@ private:
     float m_timeRemaining = 0;
 };
 
-/// The skip button's count-down; its press skips the stage.
+/// The skip button's count-down; its button's action OnClickExit skips the stage.
 class SkipCounterController : public BaseTimerCount {
 public:
     static void Describe(Fields<SkipCounterController>& fields);
     void OnClickExit();
-
-private:
-    void OnStart() override;
 };
 
-/// The close button's count-down; its press ends the advert.
+/// The close button's count-down; its button's action OnClickExit ends the advert.
 class CloseCounterController : public BaseTimerCount {
 public:
     static void Describe(Fields<CloseCounterController>& fields);
     void OnClickExit();
-
-private:
-    void OnStart() override;
 };
 
 } // namespace pw
