@@ -122,8 +122,9 @@ TEST_F(CrossPromotionTest, AVideoIsKeptUnderTheHashOfItsAddressWithTheExtensionO
     EXPECT_EQ(CrossPromotionCache::ExtensionOf(issued), "mp4");
     EXPECT_EQ(CrossPromotionCache::ComposeVideoPath(issued, "mp4").filename().string(),
               "crossPromoCachedVideo" + Strings::ToUpper(Encryption::CalculateMD5Hash(issued)) + ".mp4");
-    for (const char* refused : {"http://a/b.m\\p4", "http://a/b.mp4\0x", "http://a/b.x/../..y"}) {
-        EXPECT_FALSE(CrossPromotionCache::ExtensionOf(std::string_view(refused, std::strlen(refused) + 2))) << refused;
+    using namespace std::string_view_literals;
+    for (const std::string_view refused : {"http://a/b.m\\p4"sv, "http://a/b.mp4\0x"sv, "http://a/b.%2f"sv}) {
+        EXPECT_FALSE(CrossPromotionCache::ExtensionOf(refused)) << refused;
     }
 
     const std::string served = phone.deployment.contentUrl + "clip.mp4?v=1.2";
