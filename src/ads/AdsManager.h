@@ -28,6 +28,7 @@ public:
     void ShowRewardAdAd(const std::string& location, Callback<VideoResult> onFinish) override;
 
     void EnableBannerAds(bool enabled) override { m_bannersSystem.EnableBannerAds(enabled); }
+    bool AreBannerAdsEnabled() const override { return m_bannersSystem.BannerAdsEnabled(); }
     void SetBannerSizeToRegular() override { m_bannersSystem.SetBannerSizeToRegular(); }
     void SetBannerSizeToRectangular() override { m_bannersSystem.SetBannerSizeToRectangular(); }
     void SetBannerSize(BannerSize size) { m_bannersSystem.SetBannerSize(size); }

@@ -2,6 +2,10 @@
 
 #include "ads/AdsInterface.h"
 #include "ads/AdsManager.h"
+#include "ads/crosspromotion/CrossPromotionDisplay.h"
+#include "ads/crosspromotion/CrossPromotionManager.h"
+#include "ads/crosspromotion/ui/CrossPromotionWidgets.h"
+#include "ads/xpromo/XPromoManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/attribution/AttributionManager.h"
 #include "backend/BackendServices.h"
@@ -65,6 +69,9 @@ struct Bootstrap::Services {
     AttributionManager attribution;
     TextManager texts;
     Ref<AdsManager> ads;
+    std::unique_ptr<XPromoManager> houseAds;
+    CrossPromotionManager crossPromotion;
+    CrossPromotionDisplay crossPromotionDisplay;
     MarketManager market;
     RatingsManager ratings;
     AudioManager audio;
@@ -80,6 +87,7 @@ void Bootstrap::Describe(Fields<Bootstrap>& fields) {
     fields.Add("serverInterface", &Bootstrap::m_serverInterface);
     fields.Add("saveDataInterface", &Bootstrap::m_saveDataInterface);
     fields.Add("adsInterface", &Bootstrap::m_adsInterface);
+    fields.Add("crossPromotionInterface", &Bootstrap::m_crossPromotionInterface);
     fields.Add("audioInterface", &Bootstrap::m_audioInterface);
     fields.Add("gdprInterface", &Bootstrap::m_gdprInterface);
     fields.Add("gameSettingsInterface", &Bootstrap::m_gameSettingsInterface);
@@ -129,7 +137,11 @@ void Bootstrap::Run(Step step) {
         Ruzevore::InitialiseGameCoreRuzevore(services.load);
         break;
     }
-    case Step::BACKEND: services.backend.emplace(m_serverInterface); break;
+    case Step::BACKEND:
+        XPromoManager::RegisterDocuments();
+        CrossPromotionManager::RegisterDocuments();
+        services.backend.emplace(m_serverInterface);
+        break;
     case Step::SETTINGS:
         services.settings.Initialise(m_gameSettingsInterface);
         Ruzevore::InitialiseGameSettingsRuzevore(services.settings);
@@ -157,8 +169,14 @@ void Bootstrap::Run(Step step) {
         break;
     case Step::ADS:
         services.ads = CreatePersistent<AdsManager>("AdsManager", Object().Parent());
-        services.ads->Initialise(m_adsInterface, m_adsInterface);
+        services.houseAds = std::make_unique<XPromoManager>(*Ruzevore::Server());
+        services.ads->Initialise(m_adsInterface, m_adsInterface, services.houseAds.get());
         Ruzevore::InitialiseAdsRuzevore(*services.ads);
+        break;
+    case Step::CROSS_PROMOTION:
+        services.crossPromotion.Initialise();
+        services.crossPromotionDisplay.Initialise(m_crossPromotionInterface, &services.crossPromotion);
+        Ruzevore::InitialiseCrossPromotionRuzevore(services.crossPromotionDisplay);
         break;
     case Step::ECONOMY:
         // Installed first, so that its own start can already reach it.
@@ -190,6 +208,7 @@ void Bootstrap::Run(Step step) {
 }
 
 void Bootstrap::OnStart() {
+    Ruzevore::CrossPromotion()->TryShowCrossPromotionBootInterstitial();
     AskForStorageOnce();
 }
 

@@ -7,6 +7,7 @@ namespace pw {
 class AdsInterface;
 class AudioInterface;
 class CoreInputInterface;
+class CrossPromotionInterface;
 class CoreUIInterface;
 class GameCoreInterface;
 class GameSettingsInterface;
@@ -42,6 +43,7 @@ private:
         LOCAL_NOTIFICATIONS,
         SPLASH,
         ADS,
+        CROSS_PROMOTION,
         ECONOMY,
         RATING,
         AUDIO,
@@ -66,6 +68,7 @@ private:
     Ref<ServerInterface> m_serverInterface;
     Ref<SaveDataInterface> m_saveDataInterface;
     Ref<AdsInterface> m_adsInterface;
+    Ref<CrossPromotionInterface> m_crossPromotionInterface;
     Ref<AudioInterface> m_audioInterface;
     Ref<GDPRInterface> m_gdprInterface;
     Ref<GameSettingsInterface> m_gameSettingsInterface;

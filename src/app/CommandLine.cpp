@@ -44,6 +44,9 @@ void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
     AddOption(parser, "--config", "FILE", "A JSON file that overrides the deployment settings",
               [&options](const std::string& text) { options.configFile = text; });
     AddSizeOption(parser, options.size);
+    parser.add_flag_callback(
+        "--capture", [&options] { options.firstScene = "Capture"; },
+        "Start in the capture scene, whose staged level plays while the mouse is held");
     AddOption(parser, "--seed", "N", "The same seed and input give the same game",
               [&options](const std::string& text) { options.seed = ParseSeed(text); });
 }

@@ -68,6 +68,10 @@ public:
 
     static void RecordNewPlay();
     static void ShowRateUs() { Ruzevore::Rating()->TryShowRatingPopUp(); }
+    /// An advert for another game inside the container, when the served list has one.
+    static bool TryShowCrossPromotionAmbient(SceneObject& container) {
+        return Ruzevore::CrossPromotion()->TryShowCrossPromotionAmbient(container);
+    }
     static void ShowPopUpInfo(Callback<> closedCallback, const std::string& overrideBodyText = {}) {
         Ruzevore::Core()->ShowPopUpInfo(std::move(closedCallback), overrideBodyText);
     }

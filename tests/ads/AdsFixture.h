@@ -51,6 +51,7 @@ struct AdsFixture : testing::Test, Tracked {
 
     void Launch() {
         bench.emplace(phone, settings);
+        BeforeAds();
         const Ref<SceneObject> boot = bench->world.Build(R"({"AdsManager": {}, "AdsInterface": {
             "prefabRewardAdBlocker": "Prefabs/Popups/RewardAdBlocker",
             "prefabInterstitialClear": "Prefabs/Popups/PopUpClearInterstitial"}})");
@@ -61,6 +62,9 @@ struct AdsFixture : testing::Test, Tracked {
         AdEvents::AdShown.Add(this, [this] { heard.emplace_back("shown"); });
         AdEvents::AdFailedShow.Add(this, [this] { heard.emplace_back("failed"); });
     }
+
+    /// What a fixture adds below the ads manager, such as a source of house adverts.
+    virtual void BeforeAds() {}
 
     void AskForVideo() {
         ads->ShowRewardAdAd("bribe", {this, [this](VideoResult result) { heard.emplace_back(EnumName(result)); }});

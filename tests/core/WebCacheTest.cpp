@@ -112,7 +112,7 @@ TEST_F(WebCacheTest, NeitherAUrlNorTheListCanChooseWhereAFileGoes) {
     AnswerLast(200, "bytes");
     for (const char* url : {"listed", "a.b/c?d"}) {
         const std::filesystem::path file = resources.GetResourcePath(url).value();
-        EXPECT_EQ(file.parent_path(), Platform::Get().dataFolder / "WebResourcesCachedData");
+        EXPECT_EQ(file.parent_path(), Platform::Get().cacheFolder / "WebResourcesCachedData");
         EXPECT_FALSE(file.has_extension());
     }
 }

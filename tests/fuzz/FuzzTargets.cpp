@@ -1,4 +1,6 @@
 #include "fuzz/FuzzTargets.h"
+#include "ads/crosspromotion/CrossPromotionCache.h"
+#include "ads/xpromo/XPromoManager.h"
 
 #include "backend/BackendServices.h"
 #include "backend/Server.h"
@@ -200,6 +202,49 @@ void FuzzEconomy(std::string_view bytes) {
     RequireNoErrors(world);
 }
 
+/// The list of downloaded cross-promotion videos, as its file holds it.
+void FuzzCrossPromotionList(std::string_view bytes) {
+    if (const auto list = CrossPromotionListFile::Decode(bytes)) {
+        Require(list->size() <= CrossPromotionListFile::MAX_ENTRIES, "too many entries");
+        Require(CrossPromotionListFile::Encode(*list) == bytes, "the list does not read back as it was");
+    }
+}
+
+/// The back-end's answer of house-advert campaigns, taken in and chosen from.
+void FuzzCampaigns(std::string_view bytes) {
+    const Envelope envelope = Envelope::Open(JSON::JsonEncode(JsonTable{{"response", bytes}}).value(), 200, "OK");
+    TestWorld world;
+    world.Phone().reachability.isReachable = false;
+    world.WriteAsset("Configs/veskar_cache.json", "{}");
+    const Ref<SceneObject> boot = world.Build(R"({"ServerInterface": {},
+        "GameSettingsInterface": {"gameSettingsScriptable": "Configs/GameSettings"},
+        "CoreUIInterface": {"canvas": "Canvas"}, "children": [{"name": "Canvas", "Canvas": {}, "BrelvoCanvas": {"canvas": "."}}]})");
+    CoreServices core(CoreServices::Setup{.ui = boot->GetComponent<CoreUI::IDelegate>()});
+    XPromoManager::RegisterDocuments();
+    BackendServices services(boot->GetComponent<ServerInterface>());
+    GameSettingsManager settings;
+    settings.Initialise(boot->GetComponent<GameSettingsInterface>());
+    Ruzevore::InitialiseGameSettingsRuzevore(settings);
+    XPromoManager house(services);
+    if (!envelope.error) {
+        try {
+            const auto answer =
+                services.GetServer().GetServerCache().CreateObjectHandler(envelope.resources, QueueItem());
+            if (answer) {
+                house.GetXPromoFromServerSuccess(*answer);
+            }
+        } catch (const MappingError&) {
+        }
+    }
+    world.Step(3);
+    for (const auto type : {XPromoManager::AdType::INTERSTITIAL, XPromoManager::AdType::REWARD}) {
+        house.CanDisplayAd(type, 0.01f);
+        Require(!house.IsAdReady(type) || house.IsAdCached(type), "an advert is ready without its media");
+    }
+    house.GenerateHashTable();
+    RequireNoErrors(world);
+}
+
 void FuzzImage(std::string_view bytes) {
     if (const std::shared_ptr<Texture> texture = Texture::Decode(bytes)) {
         Require(!texture->Pixels().empty(), "the picture has no pixels");
@@ -235,8 +280,16 @@ void FuzzVideo(std::string_view bytes) {
 
 const std::map<std::string_view, FuzzTarget>& FuzzTargets() {
     static const std::map<std::string_view, FuzzTarget> TARGETS{
-        {"json", FuzzJson},     {"answer", FuzzAnswer}, {"settings", FuzzSettings},       {"cache", FuzzCache},
-        {"bucket", FuzzBucket}, {"image", FuzzImage},   {"preferences", FuzzPreferences}, {"economy", FuzzEconomy},
+        {"json", FuzzJson},
+        {"answer", FuzzAnswer},
+        {"settings", FuzzSettings},
+        {"cache", FuzzCache},
+        {"bucket", FuzzBucket},
+        {"image", FuzzImage},
+        {"preferences", FuzzPreferences},
+        {"economy", FuzzEconomy},
+        {"crosspromotionlist", FuzzCrossPromotionList},
+        {"campaigns", FuzzCampaigns},
         {"video", FuzzVideo},
     };
     return TARGETS;

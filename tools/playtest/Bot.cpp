@@ -223,6 +223,13 @@ void Bot::Tase() {
 void Bot::GetPastScreen() {
     Idle(READING_FRAMES);
     const bool wantsMore = m_mood == Policy::LENIENT && m_random.Range(0, 2) == 0;
+    // A house advert's own controls: the sound, the policy, then skip or close once their count-down has ended.
+    if (m_random.Range(0, 4) == 0 && Press({"ToggleAudio", "OpenPolicy"})) {
+        return;
+    }
+    if (Press({"OnClickExit"})) {
+        return;
+    }
     if (Ruzevore::Ads()->IsAdShowing() || (wantsMore && Press({"OnRVPressed", "OnDoublePressed", "OnTriplePressed"})) ||
         Press({"NoThanksPressed", "OnCollectPressed", "ResetGame", "OnBackPressed", "OnClosedPopUpPressed",
                "OnClosePressed", "OnNotNowPressed", "Close"})) {

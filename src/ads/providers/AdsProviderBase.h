@@ -64,6 +64,8 @@ public:
     virtual void ShowRewardedVideo(const std::string& /*location*/, const Callback<>& /*adShowCalledCallback*/) {}
     /// The id that analytics has for the advert that is ready or on screen; empty when there is none.
     virtual std::string GetPendingAdUniqueID(AdFormat /*format*/) const { return {}; }
+    /// What the advert that is ready would earn, which a house advert must outbid; -1 when unknown or none is ready.
+    virtual double GetPendingRevenue(AdFormat /*format*/) const { return -1; }
 
     virtual void LoadBanner() {}
     virtual void DestroyBanner() {}

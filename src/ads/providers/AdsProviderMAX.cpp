@@ -66,6 +66,11 @@ std::string AdsProviderMAX::GetPendingAdUniqueID(AdFormat format) const {
     return record ? record->GetAdUniqueID() : "";
 }
 
+double AdsProviderMAX::GetPendingRevenue(AdFormat format) const {
+    const auto* record = format == AdFormat::REWARDED ? PendingRVImpressionData() : PendingIntImpressionData();
+    return record ? record->GetRevenue() : MAXImpressionDataWrapper::UNKNOWN_REVENUE;
+}
+
 const MAXImpressionDataWrapper* AdsProviderMAX::PendingIntImpressionData() const {
     return m_interstitialsProvider ? &m_interstitialsProvider->PendingImpressionData() : nullptr;
 }

@@ -27,6 +27,7 @@ public:
     void ShowInterstitial(const std::string& location, const Callback<>& adShowCalledCallback) override;
     void ShowRewardedVideo(const std::string& location, const Callback<>& adShowCalledCallback) override;
     std::string GetPendingAdUniqueID(AdFormat format) const override;
+    double GetPendingRevenue(AdFormat format) const override;
     /// None without the unit.
     const MAXImpressionDataWrapper* PendingIntImpressionData() const;
     const MAXImpressionDataWrapper* PendingRVImpressionData() const;

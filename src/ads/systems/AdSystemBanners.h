@@ -15,6 +15,7 @@ public:
 
     void Initialise(Ref<AdsProviderBase> adsProvider, Ref<HouseAds> houseAds);
     void EnableBannerAds(bool enabled);
+    bool BannerAdsEnabled() const { return m_bannerAdsEnabled; }
     /// Shows the banner or hides it, as the switch says.
     void LoadBanner();
     void DestroyBanner();

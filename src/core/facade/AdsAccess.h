@@ -29,6 +29,7 @@ public:
     virtual void SetBannerSizeToRectangular() {}
     virtual void SetBannerBackgroundColor(Color /*color*/) {}
     virtual bool IsAdShowing() const { return false; }
+    virtual bool AreBannerAdsEnabled() const { return false; }
 
 protected:
     virtual bool CanShowIntersitial(const std::string& /*location*/) { return false; }

@@ -91,7 +91,8 @@ std::filesystem::path WebResourcesManager::ComposeResourcePath(std::string_view 
     if (!format.empty() && std::ranges::all_of(format, [](unsigned char c) { return std::isalnum(c) != 0; })) {
         name.append(".").append(format);
     }
-    return Platform::Get().dataFolder / "WebResourcesCachedData" / name;
+    // In the cache folder, the only one from which videos are played; a file that is gone is fetched again.
+    return Platform::Get().cacheFolder / "WebResourcesCachedData" / name;
 }
 
 void WebResourcesManager::RemoveExpiredResources() {

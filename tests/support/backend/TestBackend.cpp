@@ -84,6 +84,9 @@ struct TestBackend::Site {
         };
         const std::string route = "/(live|test|events)/?(.*)";
         server.Get(route, handle).Post(route, handle).Put(route, handle);
+        server.Get("/content/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            ServeFile(request, response);
+        });
         server.set_keep_alive_max_count(1);
         server.set_tcp_nodelay(true);
         origin = "https://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -106,6 +109,20 @@ struct TestBackend::Site {
             refusals.push_back(request.path + ": " + fault.what());
             response.status = 401;
             response.set_content(Document{{"message", fault.what()}, {"status", 401}}.dump(), JSON_TYPE);
+        }
+    }
+
+    void ServeFile(const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(mutex);
+        const std::string path = request.matches[1];
+        calls.push_back({"content", request.method, path, "", "", ""});
+        if (Mischief& planned = mischief[path]; planned.times > 0) {
+            --planned.times;
+            Perform(planned, response);
+        } else if (const auto file = files.find(path); file != files.end()) {
+            response.set_content(file->second.bytes, file->second.type);
+        } else {
+            response.status = 404;
         }
     }
 
@@ -137,6 +154,11 @@ struct TestBackend::Site {
     std::mutex mutex;
     BackendRules rules;
     std::map<std::string, Mischief> mischief;
+    struct File {
+        std::string bytes;
+        std::string type;
+    };
+    std::map<std::string, File> files;
     std::vector<Call> calls;
     std::vector<std::string> refusals;
 };
@@ -153,6 +175,7 @@ Deployment TestBackend::GetDeployment() const {
     const std::string& origin = m_site->origin;
     return {.liveUrl = origin + "/live/",
             .testUrl = origin + "/test/",
+            .contentUrl = origin + "/content/",
             .analyticsUrl = origin + "/events",
             .caFile = m_site->caFile};
 }
@@ -176,6 +199,17 @@ void TestBackend::SetDocuments(const std::string& path, const std::string& hits,
     }
     const std::scoped_lock lock(m_site->mutex);
     m_site->rules.resourcesByPath[path] = resources;
+}
+
+void TestBackend::SetFile(const std::string& path, const std::string& bytes, const std::string& contentType) {
+    static const std::map<std::string, std::string> TYPES{
+        {"html", "text/html"}, {"png", "image/png"}, {"jpg", "image/jpeg"}, {"mp4", "video/mp4"}};
+    std::string type = contentType;
+    if (const auto known = TYPES.find(path.substr(path.rfind('.') + 1)); type.empty() && known != TYPES.end()) {
+        type = known->second;
+    }
+    const std::scoped_lock lock(m_site->mutex);
+    m_site->files[path] = {bytes, type.empty() ? "application/octet-stream" : type};
 }
 
 void TestBackend::SetExtraData(const std::string& json) {

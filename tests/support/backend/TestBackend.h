@@ -41,6 +41,8 @@ public:
     void SetSettings(const std::string& json);
     /// Answers a path with these hits, given as a list of documents, and these helpers.
     void SetDocuments(const std::string& path, const std::string& hits, const std::string& helpers = "[]");
+    /// Serves a file below the content URL, as the content server does; an empty type guesses from the extension.
+    void SetFile(const std::string& path, const std::string& bytes, const std::string& contentType = "");
     /// Sent with every answer from now on.
     void SetExtraData(const std::string& json);
     void SetTime(std::int64_t epochMilliseconds);
