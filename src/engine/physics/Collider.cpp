@@ -40,7 +40,12 @@ const Bounds& Collider::WorldBounds() const {
     return m_bounds;
 }
 
+void Collider::RenewContacts() {
+    World::Get<PhysicsSystem>().Renew(*this);
+}
+
 void Collider::OnEnable() {
+    ++m_enables;
     World::Get<PhysicsSystem>().colliders.Add(*this);
 }
 

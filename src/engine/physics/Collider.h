@@ -17,7 +17,8 @@ struct Volume {
 };
 
 /// A shape that casts can hit. Nothing is pushed around: where a trigger overlaps another collider, the components of
-/// both objects are told, once for each contact. Colliders of one object and its descendants ignore each other.
+/// both objects are told, once for each contact. Colliders of one object and its descendants ignore each other. A
+/// collider that is enabled where it overlaps another has a new contact, even when it was only off for a moment.
 class Collider : public Component {
 public:
     static void Describe(Fields<Collider>& fields);
@@ -33,6 +34,10 @@ public:
     /// A point inside gives itself.
     Vec3 ClosestPoint(Vec3 point) const { return WorldVolume().ClosestPoint(point); }
 
+    /// At the next physics step, tells this collider's side again of each contact that it has then, as if it had just
+    /// begun: for components that start to care about what they already touch.
+    void RenewContacts();
+
     void OnFieldsChanged() override { m_revision = 0; }
 
 protected:
@@ -40,6 +45,8 @@ protected:
     virtual void Measure(Volume& volume, Vec3 scale) const = 0;
 
 private:
+    friend class PhysicsSystem;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -47,6 +54,8 @@ private:
     bool m_isTrigger = false;
     LayerMask m_contactLayers = LayerMask::All();
 
+    /// Counts its enables, which tell a contact of this time on from one of the time before.
+    std::uint32_t m_enables = 0;
     mutable std::uint32_t m_revision = 0;
     mutable Volume m_volume;
     mutable Bounds m_bounds;

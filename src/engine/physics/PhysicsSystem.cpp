@@ -37,7 +37,14 @@ void NotifyBoth(Collider* first, Collider* second, bool entered) {
 } // namespace
 
 bool PhysicsSystem::Contact::operator==(const Contact& other) const {
-    return (first == other.first && second == other.second) || (first == other.second && second == other.first);
+    return (first == other.first && second == other.second && firstEnables == other.firstEnables &&
+            secondEnables == other.secondEnables) ||
+           (first == other.second && second == other.first && firstEnables == other.secondEnables &&
+            secondEnables == other.firstEnables);
+}
+
+bool PhysicsSystem::Contact::IsCurrent() const {
+    return first && second && first->m_enables == firstEnables && second->m_enables == secondEnables;
 }
 
 void PhysicsSystem::Run(Phase phase) {
@@ -48,13 +55,28 @@ void PhysicsSystem::Run(Phase phase) {
     std::swap(m_contacts, m_earlierContacts);
     FindContacts();
     for (const Contact& contact : m_earlierContacts) {
-        if (!Lists::Contains(m_contacts, contact)) {
+        if (contact.IsCurrent() && !Lists::Contains(m_contacts, contact)) {
             NotifyBoth(contact.first, contact.second, false);
         }
     }
     for (const Contact& contact : m_contacts) {
         if (!Lists::Contains(m_earlierContacts, contact)) {
             NotifyBoth(contact.first, contact.second, true);
+        }
+    }
+    RetellRenewed();
+}
+
+/// Contacts that began in this step have been told already.
+void PhysicsSystem::RetellRenewed() {
+    for (const Ref<Collider>& renewed : std::exchange(m_renewals, {})) {
+        for (const Contact& contact : m_contacts) {
+            const Ref<Collider>& other = contact.first == renewed ? contact.second : contact.first;
+            if (renewed && (contact.first == renewed || contact.second == renewed) && other &&
+                renewed->IsActiveAndEnabled() && other->IsActiveAndEnabled() &&
+                Lists::Contains(m_earlierContacts, contact)) {
+                Notify(*renewed, *other, true);
+            }
         }
     }
 }
@@ -66,7 +88,7 @@ void PhysicsSystem::FindContacts() {
         const Bounds& bounds = collider.WorldBounds();
         for (const auto& [other, otherBounds] : m_candidates) {
             if (bounds.Intersects(otherBounds) && AreInContact(*other, collider)) {
-                m_contacts.push_back({other, collider});
+                m_contacts.push_back({other, &collider, other->m_enables, collider.m_enables});
             }
         }
         m_candidates.emplace_back(&collider, bounds);

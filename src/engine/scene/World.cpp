@@ -67,6 +67,7 @@ void World::Tick(const std::function<void()>& draw) {
     RunPhysics(scale);
     m_updates->Run();
     m_routines->ResumeDue();
+    Run(Phase::NAVIGATION);
     Run(Phase::ANIMATION);
     m_lateUpdates->Run();
     Run(Phase::CAMERAS);

@@ -58,6 +58,31 @@ TEST(Physics, TriggersFireOncePerContactOnBothSidesAndNotWhenTheWorldShifts) {
     EXPECT_EQ(b->contacts, "+-");
 }
 
+TEST(Physics, AnOverlapThatAlreadyExistsIsToldToWhatAppearsOrStartsToListen) {
+    TestWorld world;
+    const Ref<Bumper> crime = world.Build(CAR)->AddComponent<Bumper>();
+    const Ref<Bumper> car = world.Build(CAR)->AddComponent<Bumper>();
+    world.Step();
+    EXPECT_EQ(car->contacts, "+");
+
+    // Taken back into a pool and out again between two steps, as a new element.
+    car->Object().SetActive(false);
+    car->Object().SetActive(true);
+    world.Step();
+    EXPECT_EQ(car->contacts, "++");
+    EXPECT_EQ(crime->contacts, "++");
+
+    car->GetComponent<Collider>()->RenewContacts();
+    world.Step(2);
+    EXPECT_EQ(car->contacts, "+++");
+    EXPECT_EQ(crime->contacts, "++") << "only the side that listens anew";
+
+    car->GetComponent<Collider>()->RenewContacts();
+    car->Object().Move({10, 0, 0});
+    world.Step();
+    EXPECT_EQ(car->contacts, "+++-") << "a contact that has ended is not told again";
+}
+
 TEST(Physics, MeasuresClosestPointsAndPenetration) {
     const Volume box{.halfSize = {1, 1, 2}};
     EXPECT_EQ(box.ClosestPoint({5, 0.5f, 9}), Vec3(1, 0.5f, 2));

@@ -22,6 +22,29 @@ TEST(ParticleSystem, RunsItsCourseWithoutTouchingTheGamesRandomNumbers) {
     EXPECT_EQ(Random::Value(), RandomStream(7).Value());
 }
 
+TEST(ParticleSystem, AnAttractorDrawsItsParticlesWhereverItGoes) {
+    TestWorld world;
+    const Ref<SceneObject> pile = world.Build(R"({"children": [{"name": "Counter", "position": [0, 10, 0]}],
+        "ParticleSystem": {"loop": false, "burst": 20, "speed": [2, 4], "spread": 90, "drag": 1,
+                           "lifetime": 30, "attractor": "Counter", "attraction": 30, "attractorRadius": 0.5}})");
+    const Ref<ParticleSystem> coins = pile->GetComponent<ParticleSystem>();
+    const Ref<SceneObject> counter = pile->Find("Counter");
+    world.Step();
+    ASSERT_EQ(coins->Particles().size(), 20u);
+    for (int frame = 0; frame < 30; ++frame) {
+        counter->Move({0.2f, 0, 0});
+        world.Step();
+    }
+    Vec3 middle(0);
+    for (const ParticleSystem::Particle& coin : coins->Particles()) {
+        middle += coin.position / static_cast<float>(coins->Particles().size());
+        EXPECT_GT(coin.velocity.y, 0) << "on their way up to it";
+    }
+    EXPECT_GT(middle.x, 0.5f) << "after it as it goes";
+    EXPECT_GT(middle.y, 3);
+    ASSERT_TRUE(world.StepUntil([&] { return coins->Particles().empty(); }, 10 * 60)) << "each arrived, and went";
+}
+
 TEST(Wake, WhatWasLeftBehindMovesWithAShiftOfTheWorld) {
     TestWorld world;
     const Ref<SceneObject> car = world.Build(R"({"position": [0, 0, 3000], "TrailRenderer": {},

@@ -72,6 +72,33 @@ TEST_F(PointerTest, TheForemostTargetTakesThePress) {
     }
 }
 
+TEST_F(PointerTest, APressReachesTheObjectInTheWorldUnderThePointerEvenBeneathTheInterface) {
+    for (const bool isOrthographic : {true, false}) {
+        const Ref<SceneObject> city = m_world.Build(fmt::format(R"({{"name": "City", "children": [
+            {{"name": "Eye", "tag": "MainCamera", "position": [0, 30, 0], "rotation": [90, 0, 0],
+             "Camera": {{"orthographic": {}, "orthographicSize": 10}}}},
+            {{"name": "Pile", "PressProbe": {{}}, "children": [{{"name": "Coins", "BoxCollider": {{"size": 2}}}}]}},
+            {{"name": "Wall", "position": [0, 0, 8], "BoxCollider": {{"size": 2}}}}]}})",
+                                                                isOrthographic));
+        Show(R"({"name": "Veil", "layer": "UI", "Image": {"blocksPointer": true}, "PressProbe": {}})");
+        m_world.Tap(MIDDLE);
+        EXPECT_THAT(Heard(), ElementsAre("Veil down", "Pile down", "Veil up", "Veil click", "Pile up", "Pile click"));
+        const std::vector<Ref<SceneObject>> over = Ui::HitTestAll(MIDDLE);
+        EXPECT_TRUE(std::ranges::any_of(over, [](SceneObject* hit) { return hit->GetLayer() == Layer("UI"); }));
+
+        Input::FeedPointerDown(MIDDLE);
+        m_world.Step();
+        Input::FeedPointerUp(MIDDLE + Vec2(0, 400));
+        m_world.Step();
+        EXPECT_THAT(Heard(), ElementsAre("Veil down", "Pile down", "Veil up", "Veil click", "Pile up"))
+            << "no click off the pile";
+        m_world.Tap(MIDDLE + Vec2(0, 400));
+        EXPECT_THAT(Heard(), ElementsAre("Veil down", "Veil up", "Veil click")) << "the wall has no handler";
+        city->DestroyImmediate();
+        m_canvas->DestroyImmediate();
+    }
+}
+
 TEST_F(PointerTest, TheReleaseGoesToWhateverTookThePress) {
     Show(R"({"name": "Area", "PressProbe": {}},
             {"name": "Pedal", "RectTransform": {"size": 200}, "PressProbe": {},

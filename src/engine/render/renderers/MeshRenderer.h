@@ -20,6 +20,8 @@ public:
     static void Describe(Fields<MeshRenderer>& fields);
 
     void SetGeometry(std::shared_ptr<const Geometry> geometry, MaterialSlots slots);
+    /// None before a model has given it one.
+    const Geometry* GetGeometry() const { return m_geometry.get(); }
     /// Where each level ends, from the camera to the nearest point of the bounds. A level without an end has none.
     void SetLodDistances(std::vector<float> distances) { m_lodDistances = std::move(distances); }
     void SetCastsShadow(bool casts) { m_castsShadow = casts; }

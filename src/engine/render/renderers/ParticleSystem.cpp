@@ -42,6 +42,9 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("sizeOverLife", &ParticleSystem::m_sizeOverLife);
     fields.Add("alphaOverLife", &ParticleSystem::m_alphaOverLife);
     fields.Add("endColor", &ParticleSystem::m_endColor);
+    fields.Add("attractor", &ParticleSystem::m_attractor);
+    fields.Add("attraction", &ParticleSystem::m_attraction);
+    fields.Add("attractorRadius", &ParticleSystem::m_attractorRadius);
     fields.Action("Play", &ParticleSystem::Play);
     fields.Action("Stop", &ParticleSystem::Stop);
     fields.Action("Emit", &ParticleSystem::Emit);
@@ -86,6 +89,7 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Advance(float seconds, Wake::Step step) {
+    Attract(seconds);
     const float slowing = std::exp(-m_drag * seconds);
     for (Particle& particle : m_particles) {
         particle.velocity = (particle.velocity + m_gravity * seconds) * slowing;
@@ -97,6 +101,21 @@ void ParticleSystem::Advance(float seconds, Wake::Step step) {
     if (m_isEmitting && seconds > 0) {
         RunEmitter(seconds, step.travel);
     }
+}
+
+void ParticleSystem::Attract(float seconds) {
+    if (!m_attractor) {
+        return;
+    }
+    const Vec3 point = m_local ? Object().InverseTransformPoint(m_attractor->Position()) : m_attractor->Position();
+    std::erase_if(m_particles, [&](Particle& particle) {
+        const Vec3 toward = point - particle.position;
+        const float distance = glm::length(toward);
+        if (distance > 0) {
+            particle.velocity += toward / distance * m_attraction * seconds;
+        }
+        return distance <= m_attractorRadius;
+    });
 }
 
 void ParticleSystem::RunEmitter(float seconds, Vec3 travel) {

@@ -8,6 +8,8 @@
 namespace pw {
 
 /// Throws out sprites that face the camera, in a cone about its object's +y. A pair of numbers is a range to draw from.
+/// An attractor, where one is given, pulls every particle towards wherever that object is now, and takes those that
+/// come within its radius.
 class ParticleSystem : public ShapeRenderer {
 public:
     struct Particle {
@@ -52,6 +54,8 @@ private:
     void OnLateUpdate() override;
 
     void Advance(float seconds, Wake::Step step);
+    /// Before the particles move.
+    void Attract(float seconds);
     void RunEmitter(float seconds, Vec3 travel);
     void Spawn(Vec3 offset, Vec3 emitterVelocity);
     float Draw(Vec2 range) { return m_random.Range(range.x, range.y); }
@@ -84,6 +88,9 @@ private:
     AnimationCurve m_sizeOverLife;
     AnimationCurve m_alphaOverLife;
     std::optional<Color> m_endColor;
+    Ref<SceneObject> m_attractor;
+    float m_attraction = 0;      // metres each second, each second
+    float m_attractorRadius = 0; // within it a particle has arrived, and goes
 
     std::vector<Particle> m_particles;
     RandomStream m_random;

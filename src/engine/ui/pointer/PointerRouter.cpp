@@ -1,6 +1,8 @@
 #include "engine/ui/pointer/PointerRouter.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Guard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
@@ -33,6 +35,18 @@ void SendTo(const SceneObject* object, void (Handler::*method)(Argument), std::t
     }
 }
 
+/// The handler of the collider that the main camera sees at a pixel.
+Ref<SceneObject> WorldTargetAt(Vec2 pixel) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return nullptr;
+    }
+    const Ray ray = camera->ScreenPointToRay(pixel);
+    const float depth = (camera->FarClip() - camera->NearClip()) / glm::dot(ray.direction, camera->Object().Forward());
+    const std::optional<Hit> hit = Physics::Raycast(ray, depth, camera->CullingMask());
+    return hit ? NearestWith<IPointerHandler>(&hit->collider->Object()) : nullptr;
+}
+
 } // namespace
 
 Ref<SceneObject> PointerRouter::PressTarget(SceneObject* hit) {
@@ -46,11 +60,13 @@ void PointerRouter::Route(const Pointer& pointer) {
     const PointerEvent event{pointer.position, pointer.delta, m_pressPosition};
     if (pointer.wentDown) {
         Press(event);
+        PressInWorld(event);
     } else if (m_dragTarget) {
         Drag(event);
     }
     if (pointer.wentUp) {
         Release(event);
+        ReleaseInWorld(event);
     }
     if (pointer.scroll != 0) {
         SendTo(NearestWith<IDragHandler>(Ui::HitTest(pointer.position)), &IDragHandler::OnScroll, pointer.scroll);
@@ -91,6 +107,20 @@ void PointerRouter::Release(const PointerEvent& event) {
     }
     if (std::exchange(m_isDragging, false)) {
         SendTo(dragTarget, &IDragHandler::OnEndDrag, event);
+    }
+}
+
+void PointerRouter::PressInWorld(const PointerEvent& event) {
+    m_pressedInWorld = WorldTargetAt(event.position);
+    SendTo(m_pressedInWorld, &IPointerHandler::OnPointerDown, event);
+}
+
+void PointerRouter::ReleaseInWorld(const PointerEvent& event) {
+    const Ref<SceneObject> pressed = std::exchange(m_pressedInWorld, nullptr);
+    const bool isClick = pressed && WorldTargetAt(event.position) == pressed;
+    SendTo(pressed, &IPointerHandler::OnPointerUp, event);
+    if (isClick) {
+        SendTo(pressed, &IPointerHandler::OnPointerClick, event);
     }
 }
 
