@@ -28,6 +28,8 @@ public:
     virtual void StartPoliceStoryStage(bool sendStartEvent) = 0;
     virtual void FailPoliceStoryStage() = 0;
     virtual void ShowSkyline(bool show) = 0;
+    /// Fades out, unloads every stage and starts the current level afresh.
+    virtual void LevelCompleteReset() = 0;
 
 protected:
     ~GameFlow() = default;
