@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "game/common/Tuning.h"
 #include "game/common/screens/GameScreenManager.h"
-#include "game/minigames/citymap/CityMapButton.h"
+#include "game/flow/screens/CityMapButton.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarManager.h"

@@ -9,7 +9,7 @@ PW_REGISTER(CityElement);
 PW_REGISTER(CityMapSceneSettings);
 
 void CityElement::Describe(Fields<CityElement>& fields) {
-    fields.Add("size", &CityElement::Size);
+    fields.Add("Size", &CityElement::Size);
 }
 
 void CityMapSceneSettings::Describe(Fields<CityMapSceneSettings>& fields) {
