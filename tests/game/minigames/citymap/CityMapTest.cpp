@@ -1,0 +1,214 @@
+#include "core/Brelvo.h"
+#include "core/utils/TimeUtils.h"
+#include "engine/input/Display.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
+#include "game/common/save/GameBuckets.h"
+#include "game/flow/LevelManager.h"
+#include "game/minigames/citymap/CityCrime.h"
+#include "game/minigames/citymap/CityMapMinigame.h"
+#include "game/minigames/citymap/CopCar.h"
+#include "game/minigames/citymap/CopCarManager.h"
+#include "game/minigames/citymap/CrimeManager.h"
+#include "game/minigames/citymap/DragCamera.h"
+#include "game/minigames/citymap/LockedZone.h"
+#include "game/minigames/citymap/MoneyManager.h"
+#include "game/minigames/citymap/ZoneManager.h"
+#include "game/rewards/coins/SimpleBank.h"
+#include "settings/flow/CityMapSettings.h"
+#include "support/EventRecorder.h"
+#include "support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace pw {
+namespace {
+
+CityMapSettings& MapSettings() {
+    return *RemoteTuning().cityMapSettings;
+}
+
+/// The real game at a level, with the city map a tap away on its start screen.
+class MapGame : public TestGame {
+public:
+    explicit MapGame(int level, std::uint64_t seed = 1) : TestGame(seed) {
+        StartLevel(level);
+        MapSettings().metaMoneyFTUE = false; // the lesson has tests of its own
+    }
+
+    /// Until the zoom-out is over.
+    void OpenMap() {
+        const Ref<SceneObject> button = Session::ButtonFor("OnCityMapPressed");
+        ASSERT_TRUE(button) << "no map button";
+        (*this)->Tap(*button);
+        ASSERT_TRUE((*this)->StepUntil([] { return World::FindComponent<CityMapMinigame>() != nullptr; }));
+        (*this)->Step(80);
+    }
+
+    void Leave() {
+        const Ref<SceneObject> exit = Session::ButtonFor("Exit");
+        ASSERT_TRUE(exit) << "no exit";
+        (*this)->Tap(*exit);
+        ASSERT_TRUE((*this)->StepUntil([] { return !World::FindComponent<CityMapMinigame>() && Bot::IsAtStartScreen(); }));
+        (*this)->Step(2);
+    }
+
+    static CityMapMinigame& Map() { return *World::FindComponent<CityMapMinigame>(); }
+
+    /// Taps an element of the map where the camera shows it.
+    void TapInWorld(const SceneObject& object) {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(object.Position() + Vec3(0, 0.8f, 0));
+        (*this)->Tap(Vec2(screen) / Display::Size());
+    }
+};
+
+std::vector<Vec3> Positions() {
+    std::vector<Vec3> positions;
+    for (const auto& crime : World::FindComponents<CityCrime>()) {
+        positions.push_back(crime->Object().Position());
+    }
+    for (const auto& car : World::FindComponents<CopCar>()) {
+        positions.push_back(car->Object().Position());
+    }
+    return positions;
+}
+
+TEST(CityMap, AFirstVisitHasCrimesAndCarsButNoCashAndComesBackToTheSameLevel) {
+    MapGame game(3);
+    game.OpenMap();
+    EXPECT_TRUE(Session::Showing("CityMapScreen"));
+    EXPECT_EQ(game.Map().GetMoneyManager()->GetNumActiveElements(), 0);
+    EXPECT_EQ(game.Map().GetCopCarManager()->GetNumActiveElements(), 2);
+
+    // Cars drive to crimes, slow in the turns, and never crawl on once they are through one.
+    int driving = 0;
+    std::map<const CopCar*, int> crawling;
+    int longestCrawl = 0;
+    for (int tick = 0; tick < 1200; ++tick) {
+        game->Step();
+        for (const auto& car : World::FindComponents<CopCar>()) {
+            const bool crawls = car->Agent().HasPath() && car->Agent().Speed() < 1;
+            longestCrawl = std::max(longestCrawl, crawling[car.Get()] = crawls ? crawling[car.Get()] + 1 : 0);
+            driving += car->Agent().HasPath() && glm::length(car->Agent().Velocity()) > 1;
+        }
+    }
+    EXPECT_EQ(game.Map().GetCrimeManager()->TargetCrimes(), 3);
+    EXPECT_GT(driving, 600);
+    EXPECT_LT(longestCrawl, 180);
+
+    game.Leave();
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::TIMES_VISITED_CITY_MAP), 1);
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::CITY_MAP_MONEY_LEFT, -1), 0);
+    EXPECT_EQ(CurrentLevel(), 3);
+    EXPECT_TRUE(Session::Showing("StartScreen"));
+}
+
+TEST(CityMap, CashThatGatheredLiesInPilesAndATappedPileIsBankedOnce) {
+    MapGame game(4);
+    const auto recorder = EventRecorder::Attach();
+    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP,
+                   static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
+    Brelvo::SetInt(BucketGameplay::LAST_AREA_UNLOCKED, 2);
+    // Level 5 earns floor(10 x 5 + 100) = 150, of which 40% gathers: 60, over 4 + 3 piles of 8.
+    EXPECT_EQ(MoneyManager::GetCashAvailable(), 60);
+    game.OpenMap();
+    MoneyManager& cash = *game.Map().GetMoneyManager();
+    ASSERT_EQ(cash.GetNumActiveElements(), 7);
+    EXPECT_EQ(cash.Split(), 8);
+
+    const std::int64_t before = SimpleBank::Instance()->Money();
+    const auto earned = recorder->Named(SimpleBank::EARNED_EVENT).size();
+    const Ref<Money> pile = cash.GetActiveElements().front();
+    DragCamera& camera = *game.Map().GetDragCamera();
+    camera.LerpToWorldPos(pile->Object().Position());
+    game->Step(60);
+    game.TapInWorld(pile->Object());
+    game->Step(4);
+    EXPECT_TRUE(pile->IsPressed());
+    game->Step(120);
+    EXPECT_EQ(SimpleBank::Instance()->Money(), before + 8);
+    EXPECT_EQ(recorder->Named(SimpleBank::EARNED_EVENT).size(), earned + 1);
+    EXPECT_EQ(recorder->Named("city_money_pressed").size(), 1u);
+
+    game.Leave();
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::CITY_MAP_MONEY_LEFT), 6 * 8);
+    EXPECT_EQ(SimpleBank::Instance()->Money(), before + 8);
+}
+
+TEST(CityMap, LeavingAsAPileIsPickedUpPaysItOnceAndStoresOnlyTheRest) {
+    MapGame game(4);
+    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP,
+                   static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
+    game.OpenMap();
+    MoneyManager& cash = *game.Map().GetMoneyManager();
+    ASSERT_EQ(cash.GetNumActiveElements(), 4);
+    const int split = cash.Split();
+    const std::int64_t before = SimpleBank::Instance()->Money();
+    cash.GetActiveElements().front()->Collect();
+    game->Step(45); // paid, and not yet gone back
+    ASSERT_EQ(SimpleBank::Instance()->Money(), before + split);
+    game.Leave();
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::CITY_MAP_MONEY_LEFT), 3 * split);
+    EXPECT_EQ(SimpleBank::Instance()->Money(), before + split);
+
+    // Tapped, then left at once: the pickup ends after leaving, and the pile is neither paid nor lost.
+    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP, static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
+    game.OpenMap();
+    MoneyManager& again = *game.Map().GetMoneyManager();
+    const int left = again.GetNumActiveElements() * again.Split();
+    again.GetActiveElements().front()->Collect();
+    game.Leave();
+    EXPECT_EQ(SimpleBank::Instance()->Money(), before + split);
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::CITY_MAP_MONEY_LEFT), left);
+}
+
+TEST(CityMap, TheCameraGlidesToTheOpenableWallAndATapOpensTheDistricts) {
+    MapGame game(4);
+    MapSettings().territoryUnlocksAtLevelX = {2, 5, 9};
+    game.OpenMap();
+    ZoneManager& zones = *game.Map().GetZoneManager();
+    ASSERT_TRUE(zones.NextZone());
+    EXPECT_EQ(zones.NextZone()->GetOrder(), 1);
+    game->Step(60);
+    const DragCamera& camera = *game.Map().GetDragCamera();
+    const Vec3 wall = zones.NextZone()->Object().Position();
+    EXPECT_NEAR(camera.Object().Position().x, wall.x + camera.Offset().x, 0.1);
+    EXPECT_NEAR(camera.Object().Position().z, wall.z + camera.Offset().z, 0.1);
+    EXPECT_TRUE(camera.UserMovementEnabled());
+
+    int opened = 0;
+    GameplayEvents::ZoneUnlockFinished.Add(&game.Map(), [&] { ++opened; });
+    game.TapInWorld(zones.NextZone()->Object());
+    ASSERT_TRUE(game->StepUntil([&] { return opened == 2; }, 300));
+    // Wall 0 opened with wall 1, and finished with it: the higher order is the one kept.
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::LAST_AREA_UNLOCKED, -1), 1);
+    EXPECT_EQ(zones.GetNumActiveElements(), 1);
+    EXPECT_EQ(game.Map().GetCrimeManager()->TargetCrimes(), 3 + 2 * 2);
+    game->Step(30);
+    EXPECT_EQ(game.Map().GetCopCarManager()->GetNumActiveElements(), 2 + 2);
+}
+
+TEST(CityMap, OneSeedGivesTheSameCrimesAndCars) {
+    std::vector<std::vector<Vec3>> runs;
+    for (int run = 0; run < 2; ++run) {
+        MapGame game(3, 7);
+        game.OpenMap();
+        std::vector<Vec3> trace;
+        for (int tick = 0; tick < 1200; ++tick) {
+            game->Step();
+            if (tick % 60 == 59) {
+                const auto now = Positions();
+                trace.insert(trace.end(), now.begin(), now.end());
+            }
+        }
+        runs.push_back(trace);
+    }
+    ASSERT_GT(runs[0].size(), 40u);
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+} // namespace
+} // namespace pw
