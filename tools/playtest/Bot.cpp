@@ -8,6 +8,7 @@
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/screens/StartScreen.h"
+#include "game/flow/screens/StartScreenVariant.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/HandOverManager.h"
 #include "game/patrol/hud/PatrolGameScreen.h"
@@ -16,6 +17,7 @@
 #include "game/patrol/scanner/ScannerController.h"
 #include "game/patrol/traffic/CarManager.h"
 #include "playtest/Driving.h"
+#include "playtest/MapPlay.h"
 
 namespace pw {
 
@@ -75,6 +77,14 @@ void Bot::Scan() {
 void Bot::Act() {
     if (m_policy == Policy::MONKEY && m_random.Range(0, 150) == 0) {
         Fidget();
+    } else if (IsAtStartScreen() && m_mapVisited != CurrentLevel() && Session::ButtonFor("OnCityMapPressed")) {
+        m_mapVisited = CurrentLevel(); // once a level, or the bot would never drive
+        Idle(READING_FRAMES);
+        MapPlay(m_session, m_mood, m_random).Visit();
+    } else if (IsOnScreen<StartScreenVariant>() && !IsCovered()) {
+        Idle(READING_FRAMES);
+        Press({"TapToStart"});
+        Idle(READING_FRAMES);
     } else if (IsAtStartScreen()) {
         Idle(READING_FRAMES);
         if (!(Session::Showing("Nudge") && Press({"UpgradeButtonPressed"}))) {

@@ -49,6 +49,7 @@ private:
     RandomStream m_random;
     int m_patience = 0;
     bool m_hasTriedBribe = false;
+    int m_mapVisited = -1; // the level of the last visit to the city map
     std::pair<int, float> m_progress;
     std::int64_t m_progressFrame = 0;
 };

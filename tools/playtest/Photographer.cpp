@@ -18,6 +18,13 @@ void Photographer::CollectScreens(std::filesystem::path folder) {
     m_folder = std::move(folder);
     CoreEvents::PopupShown.Add(this, [this](PopUpBase& popUp) { m_popUps.emplace_back(popUp.Object()); });
     m_session.Stepped.Add(this, &Photographer::LookForNewScreen);
+    m_session.OnMoment([this](const std::string& name) { KeepMoment(name); });
+}
+
+void Photographer::KeepMoment(const std::string& name) {
+    if (m_collected.insert(name).second) {
+        Shoot(m_folder / (name + ".png"));
+    }
 }
 
 void Photographer::LookForNewScreen() {
