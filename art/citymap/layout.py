@@ -1,10 +1,10 @@
 """Where everything stands on the city map: a grid of blocks of two lots, streets between them, four districts."""
 
 COLUMNS, ROWS = 4, 5
-LOT_SCALE = .3           # the town's lots, shrunk to toys
-LOT_WIDTH, LOT_DEPTH = 10.7, 10
-BLOCK_WIDTH, BLOCK_DEPTH = 2 * LOT_WIDTH, 13
-STREET = 4               # from kerb to kerb
+LOT_SCALE = .17          # the town's lots, shrunk to toys
+LOT_WIDTH, LOT_DEPTH = 33.3 * LOT_SCALE, 35.6 * LOT_SCALE  # a lot turned to face south
+BLOCK_WIDTH, BLOCK_DEPTH = 2 * LOT_WIDTH, LOT_DEPTH + 1.8
+STREET = 3.2             # from kerb to kerb
 PITCH_X, PITCH_Z = BLOCK_WIDTH + STREET, BLOCK_DEPTH + STREET
 WIDTH, DEPTH = COLUMNS * PITCH_X + STREET, ROWS * PITCH_Z + STREET
 X0, Z0 = -WIDTH / 2, -DEPTH / 2  # the south-west corner of the outer street

@@ -5,8 +5,9 @@ import math
 from citymap import layout
 
 PITCH, YAW, DISTANCE = 50, 16, 40  # the camera looks down from the south-south-west
-OVERVIEW = 16                       # orthographic half height once the visit's zoom-out is over
+OVERVIEW = 18                       # orthographic half height once the visit's zoom-out is over
 LOCKED_COLOUR = '#a7a3cf'           # lavender: the district keeps its light and dark but loses its hue
+FRONT_SHIFT = 4.2                   # metres
 UNLOCKED_COLOUR = '#ffffff'
 
 
@@ -36,13 +37,13 @@ def _streets():
     for row in range(layout.ROWS + 1):
         children.append({'name': f'Across{row}', 'position': _round([0, -.1, layout.street_z(row)]),
                          'BoxCollider': {'size': _round([layout.WIDTH, .2, layout.STREET])}})
-    return {'name': 'Streets', 'NavMeshSurface': {'reach': 'CHILDREN', 'agentRadius': .6, 'cellSize': .2},
+    return {'name': 'Streets', 'NavMeshSurface': {'reach': 'CHILDREN', 'agentRadius': .45, 'cellSize': .15},
             'children': children}
 
 
 def _lot(name, x, z, district):
     lot = {'name': f'{name}', 'from': f'Models/Themes/Town/{name}', 'position': _round([x, 0, z]),
-           'rotation': [0, 90, 0], 'scale': layout.LOT_SCALE}
+           'rotation': [0, -90, 0], 'scale': layout.LOT_SCALE}
     if district is not None:
         lot['CityLockedItem'] = {'lockedColour': LOCKED_COLOUR, 'unlockedColour': UNLOCKED_COLOUR}
     return lot
@@ -50,16 +51,17 @@ def _lot(name, x, z, district):
 
 def _blocks():
     blocks, items = [], {order: [] for order in layout.DISTRICTS}
-    centre_x, centre_z = -12.2, -1.15  # of a town lot in its own model, whose front faces +x
+    centre_x, centre_z = -12.2, -1.15  # of a town lot in its own model, whose buildings stand along -x
     for column in range(layout.COLUMNS):
         for row in range(layout.ROWS):
             x, z = layout.block_centre(column, row)
             district = layout.district_of(column, row)
             for side in (0, 1):
                 name = layout.LOTS[(column * 7 + row * 3 + side * 5) % len(layout.LOTS)]
-                # Turned to face the street to the south: the model's +x becomes -z.
+                # Turned to face the street to the south: the model's -x becomes -z.
                 lot_x = x + (side - .5) * layout.LOT_WIDTH + centre_z * layout.LOT_SCALE
-                lot_z = z + 1.2 + centre_x * -layout.LOT_SCALE - layout.LOT_DEPTH / 2
+                # The buildings stand at the back of a lot: shifted south, they line the street in front.
+                lot_z = z - layout.BLOCK_DEPTH / 2 + layout.LOT_DEPTH / 2 - centre_x * layout.LOT_SCALE - FRONT_SHIFT
                 lot = _lot(name, lot_x, lot_z, district)
                 lot['name'] = f'Lot{column}{row}{side}'
                 blocks.append(lot)
@@ -107,7 +109,7 @@ def city_map_scene():
                    'background': 'COLOR', 'backgroundColor': '#9fd46a'},
         'DragCamera': {'cam': '.', 'offset': _round([dx, 0, dz]), **{k: round(v, 2) for k, v in bounds().items()},
                        'minZoom': 6, 'maxZoom': 20, 'zoomMultiplier': 18,
-                       'minDragSpeed': [40, 40], 'maxDragSpeed': [110, 110],
+                       'minDragSpeed': [30, 30], 'maxDragSpeed': [90, 90],
                        'lerpAnim': [[0, 0, 0, 0], [1, 1, 0, 0]]},
     }
     root = {
@@ -205,11 +207,11 @@ def patrol_car_template():
     return json.dumps({
         'comment': 'A patrol car of the map, which drives to crimes along the streets and draws its route',
         'CopCar': {'navMeshAgent': '.', 'lineRenderer': 'Route'},
-        'NavMeshAgent': {'speed': 9, 'angularSpeed': 360, 'acceleration': 20, 'radius': 0.6, 'height': 1.4},
-        'BoxCollider': {'size': [1.5, 1.2, 3.2], 'center': [0, 0.6, 0]},
+        'NavMeshAgent': {'speed': 6, 'angularSpeed': 360, 'acceleration': 16, 'radius': 0.45, 'height': 1},
+        'BoxCollider': {'size': [0.8, 0.8, 1.6], 'center': [0, 0.4, 0]},
         'children': [
-            {'name': 'Body', 'from': 'Models/CityMap/PatrolCar'},
-            {'name': 'Route', 'LineRenderer': {'useWorldSpace': True, 'width': 0.7, 'flat': True,
+            {'name': 'Body', 'from': 'Models/CityMap/PatrolCar', 'scale': 0.5},
+            {'name': 'Route', 'LineRenderer': {'useWorldSpace': True, 'width': 0.45, 'flat': True,
                                                'startColor': '#2b78f0', 'endColor': '#7cc6f7'}}],
     }, indent=1) + '\n'
 
@@ -218,7 +220,7 @@ def cash_template():
     return json.dumps({
         'comment': 'A pile of cash earned while away: a tap bursts it, and its coins fly to the counter',
         'Money': {'forceField': 'Attractor', 'animator': '.'},
-        'SphereCollider': {'radius': 1.6, 'center': [0, 0.8, 0]},
+        'SphereCollider': {'radius': 1.3, 'center': [0, 0.8, 0]},
         'Animator': {'controller': {'states': {
             'Money_Idle': {'loop': True, 'tracks': {'Label:position.y': [[0, 2.6], [0.9, 2.85, 'inOut'], [1.8, 2.6, 'inOut']],
                                                     'Pile:scale': [[0, 1], [0.9, 1.04, 'inOut'], [1.8, 1, 'inOut']]}},
@@ -227,12 +229,14 @@ def cash_template():
                                         'Coins:ParticleSystem.rate': [[0, 90], [0.3, 90], [0.31, 0]]}}}}},
         'AnimatorHelper': {'animStates': ['Money_Idle', 'Money_Pickup']},
         'children': [
-            {'name': 'Pile', 'from': 'Models/CityMap/CashPile', 'scale': 1.6},
+            {'name': 'Pile', 'from': 'Models/CityMap/CashPile', 'scale': 1.1},
             {'name': 'Label', 'position': [0, 2.6, 0], 'children': [
                 {'name': 'Pill', 'SpriteRenderer': {'sprite': 'Sprites/Widgets/PillNavy', 'size': [3.4, 1.3],
                                                     'billboard': True, 'sortingOrder': 1}},
                 {'name': 'Coin', 'position': [-1.05, 0, 0], 'SpriteRenderer': {
-                    'sprite': 'Sprites/Icons/Coin', 'size': 0.95, 'billboard': True, 'sortingOrder': 2}}]},
+                    'sprite': 'Sprites/Icons/Coin', 'size': 0.95, 'billboard': True, 'sortingOrder': 2}},
+                {'name': 'Amount', 'position': [0.35, 0, 0], 'WorldText': {
+                    'style': 'TextStyles/Label', 'size': 0.7, 'box': [2.2, 1], 'wrap': False, 'sortingOrder': 3}}]},
             {'name': 'Coins', 'position': [0, 0.8, 0], 'ParticleSystem': {
                 'sprite': 'Sprites/Particles/Coin', 'loop': True, 'rate': 0, 'maxParticles': 40, 'spread': 60,
                 'speed': [4, 8], 'lifetime': [1.2, 1.6], 'size': [0.7, 1], 'rotation': [0, 360],

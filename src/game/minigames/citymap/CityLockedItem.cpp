@@ -18,17 +18,20 @@ void CityLockedItem::Describe(Fields<CityLockedItem>& fields) {
 }
 
 void CityLockedItem::OnCreate() {
-    m_renderer = GetComponentInChildren<MeshRenderer>(Inactive::INCLUDE);
+    m_renderer = GetComponentsInChildren<MeshRenderer>(Inactive::INCLUDE);
+    SetAsLocked(); // scenery behind a wall starts in its locked colour; opening the wall fades it to its own
 }
 
 void CityLockedItem::SetColour(Color colour) {
-    if (!m_renderer) {
-        return;
-    }
-    if (m_useEmissive) {
-        m_renderer->OwnMaterial()->emission = Vec3(colour.r, colour.g, colour.b);
-    } else {
-        m_renderer->SetTint(colour); // the surface's own colour times this, at no cost of a draw
+    for (const Ref<MeshRenderer>& renderer : m_renderer) {
+        if (!renderer) {
+            continue;
+        }
+        if (m_useEmissive) {
+            renderer->OwnMaterial()->emission = Vec3(colour.r, colour.g, colour.b);
+        } else {
+            renderer->SetTint(colour); // the surface's own colour times this, at no cost of a draw
+        }
     }
 }
 

@@ -25,7 +25,8 @@ private:
     float m_delay = 0.7f; // seconds
     float m_time = 0.5f;  // seconds
     bool m_useEmissive = false;
-    Ref<MeshRenderer> m_renderer;
+    /// Each level of detail of the model is a renderer of its own, and all of them take the colour.
+    std::vector<Ref<MeshRenderer>> m_renderer;
 };
 
 } // namespace pw

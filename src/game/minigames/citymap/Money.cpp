@@ -51,6 +51,12 @@ void Money::Config(Callback<Money&> onCollect, int index) {
     m_animator->Play(ANIM_MONEY_IDLE);
 }
 
+void Money::SetAmount(int coins) {
+    if (const Ref<WorldText> label = GetComponentInChildren<WorldText>(Inactive::INCLUDE)) {
+        label->SetText(std::to_string(coins));
+    }
+}
+
 void Money::OnPointerDown(const PointerEvent& /*event*/) {
     if (!m_pressed && !UICheck::IsPointerOverUIElement(Layer("UI"))) {
         Collect();

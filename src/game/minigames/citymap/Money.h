@@ -20,6 +20,8 @@ public:
     /// Later piles draw over earlier ones.
     void Config(Callback<Money&> onCollect, int index);
     void Collect();
+    /// What its label says it is worth.
+    void SetAmount(int coins);
     /// From now on a tap does nothing.
     void DeactivatePress() { m_pressed = true; }
     bool IsPressed() const { return m_pressed; }

@@ -74,6 +74,7 @@ Routine MoneyManager::PlacePiles() {
     for (int index = 0; index < piles; ++index) {
         const Ref<Money> pile = GetElement();
         pile->Config({this, &MoneyManager::OnCollect}, index);
+        pile->SetAmount(m_split);
         pile->Object().SetPosition(GetPositionAvoidingTransforms());
     }
 }
