@@ -1,4 +1,5 @@
 #include "core/Brelvo.h"
+#include "core/ui/ScreenManager.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/input/Display.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -7,7 +8,10 @@
 #include "game/common/GameplayEvents.h"
 #include "game/common/Tuning.h"
 #include "game/common/save/GameBuckets.h"
+#include "engine/ui/text/WorldText.h"
+#include "game/common/screens/GameScreenManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/screens/CityMapButton.h"
 #include "game/minigames/citymap/CityCrime.h"
 #include "game/minigames/citymap/CityMapMinigame.h"
 #include "game/minigames/citymap/CopCar.h"
@@ -23,6 +27,8 @@
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace pw {
 namespace {
@@ -208,6 +214,114 @@ TEST(CityMap, OneSeedGivesTheSameCrimesAndCars) {
     }
     ASSERT_GT(runs[0].size(), 40u);
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST(CityMap, CashWaitingFollowsTheTimeAwayWithinOneLevelsShare) {
+    MapGame game(3); // level 4 earns 140, and 56 of it can gather
+    const auto now = static_cast<int>(TimeUtils::GetEpochTimeSeconds());
+    struct Case {
+        std::optional<int> secondsAway; // none: never left the map, so the first test case must come first
+        int left;
+        int maxTimeAway;
+        int cash;
+    };
+    for (const auto& [secondsAway, left, maxTimeAway, cash] : {
+             Case{std::nullopt, 0, 60000, 0},
+             Case{3, 0, 60000, 0},     // not yet the least time away
+             Case{30, 0, 60000, 28},   // half the share
+             Case{600, 0, 60000, 56},  // never more than the share
+             Case{3, 500, 60000, 56},  // what was left is offered at once, within the share
+             Case{10, 0, 500, 56},     // a share with no time to fill is full at once
+             Case{-3600, 20, 60000, 20}, // a clock set back takes nothing away
+         }) {
+        MapSettings().maxTimeAway = maxTimeAway;
+        if (secondsAway) {
+            Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP, now - *secondsAway);
+        }
+        Brelvo::SetInt(BucketGameplay::CITY_MAP_MONEY_LEFT, left);
+        EXPECT_EQ(MoneyManager::GetCashAvailable(), cash) << secondsAway.value_or(0) << " s away, " << left << " left";
+    }
+}
+
+TEST(CityMap, AWallThatTheSettingsGiveNoLevelStaysClosedAndNamesNone) {
+    for (const std::vector<int>& levels : {std::vector<int>{}, std::vector<int>{2}}) {
+        MapGame game(4);
+        MapSettings().territoryUnlocksAtLevelX = levels;
+        game.OpenMap();
+        for (const Ref<LockedZone>& wall : game.Map().GetZoneManager()->GetActiveElements()) {
+            const bool listed = static_cast<std::size_t>(wall->GetOrder()) < levels.size();
+            EXPECT_EQ(wall->IsUnlockable(), listed) << "wall " << wall->GetOrder();
+            const Ref<WorldText> level = wall->Object().Find("Level")->GetComponent<WorldText>();
+            EXPECT_EQ(level->GetText().empty(), !listed) << "wall " << wall->GetOrder();
+        }
+        game.Leave();
+    }
+}
+
+TEST(CityMap, LeavingInTheFirstSecondLeavesNothingBehindForTheNextVisit) {
+    MapGame game(4);
+    MapSettings().territoryUnlocksAtLevelX = {2, 5, 9};
+    const Ref<SceneObject> button = Session::ButtonFor("OnCityMapPressed");
+    game->Tap(*button);
+    ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("Exit") != nullptr; }));
+    int finished = 0;
+    GameplayEvents::CityTransitionFinished.Add(&*ScreenManager::Instance(), [&] { ++finished; });
+    game.Leave();
+    ASSERT_EQ(finished, 0) << "the map was left after its zoom-out";
+    game.OpenMap(); // an error logged by a handler of the last visit fails the test
+    game->Step(60);
+    const DragCamera& camera = *game.Map().GetDragCamera();
+    const Vec3 wall = game.Map().GetZoneManager()->NextZone()->Object().Position();
+    EXPECT_NEAR(camera.Object().Position().x, wall.x + camera.Offset().x, 0.1);
+}
+
+TEST(CityMap, TheMoneyLessonTakesTheCameraToAPileAndBanksIt) {
+    MapGame game(4);
+    MapSettings().metaMoneyFTUE = true;
+    MapSettings().metaMoneyRepeatFTUEEveryX = 3;
+    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP, static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
+    game.OpenMap();
+    game->Step(60);
+    const Ref<SceneObject> collect = Session::ButtonFor("OnCollectPressed");
+    ASSERT_TRUE(collect) << "the lesson's hand is not showing";
+    const DragCamera& camera = *game.Map().GetDragCamera();
+    EXPECT_FALSE(camera.UserMovementEnabled());
+    const std::int64_t before = SimpleBank::Instance()->Money();
+    game->Tap(*collect);
+    game->Step(90);
+    EXPECT_EQ(SimpleBank::Instance()->Money(), before + game.Map().GetMoneyManager()->Split());
+    EXPECT_TRUE(camera.UserMovementEnabled());
+    EXPECT_TRUE(Brelvo::GetBool(BucketGameplay::SEEN_MONEY_FTUE));
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::LAST_SAW_MONEY_FTUE), 1);
+    game.Leave();
+
+    // Not again until three more visits have passed.
+    for (int visit = 2; visit <= 4; ++visit) {
+        Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP,
+                       static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
+        game.OpenMap();
+        game->Step(60);
+        const Ref<SceneObject> lesson = Session::ButtonFor("OnCollectPressed");
+        EXPECT_EQ(lesson != nullptr, visit == 4) << "visit " << visit;
+        if (lesson) {
+            game->Tap(*lesson);
+        }
+        game.Leave();
+    }
+}
+
+TEST(CityMapButton, TeachesOnlyWhenItIsShown) {
+    for (const bool offered : {false, true}) {
+        MapGame game(1);
+        MapSettings().cityMetagameButton = offered;
+        MapSettings().cityMetagameTutorial = true;
+        Brelvo::SetInt(BucketGameplay::MAP_FTUE_LAST_SHOWN, 0);
+        GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::START_SCREEN);
+        game->Step(3);
+        EXPECT_EQ(*CityMapButton::FtueActive, offered);
+        EXPECT_EQ(Brelvo::GetInt(BucketGameplay::MAP_FTUE_LAST_SHOWN), offered ? 1 : 0);
+        EXPECT_EQ(Session::ButtonFor("OnCityMapPressed") != nullptr, offered);
+    }
 }
 
 } // namespace
