@@ -38,10 +38,7 @@ void MapPlay::Visit() {
     m_session.Moment("CityMapZoomOut");
     m_session.Step(ZOOM_FRAMES);
     if (m_policy == Policy::FAIR || m_policy == Policy::LENIENT) {
-        if (const Ref<SceneObject> lesson = Session::ButtonFor("OnCollectPressed")) {
-            m_session.Step(60);
-            m_session.Tap(*lesson);
-        }
+        FinishLesson();
         m_session.Step(60);
         for (const auto& car : World::FindComponents<CopCar>()) {
             if (car->Crime()) {
@@ -172,7 +169,17 @@ void MapPlay::Tap(Vec3 world) {
     m_session.Tap(OnScreen(world));
 }
 
+void MapPlay::FinishLesson() {
+    // The lesson holds the map until its pile is banked; it shows once the camera has reached the pile.
+    constexpr int LESSON_FRAMES = 150;
+    m_session.StepUntil([] { return Session::ButtonFor("OnCollectPressed") != nullptr; }, LESSON_FRAMES);
+    if (const Ref<SceneObject> lesson = Session::ButtonFor("OnCollectPressed")) {
+        m_session.Tap(*lesson);
+    }
+}
+
 void MapPlay::Leave() {
+    FinishLesson();
     if (const Ref<SceneObject> exit = Session::ButtonFor("Exit")) {
         m_session.Tap(*exit);
     } else if (const Ref<SceneObject> start = Session::ButtonFor("TapToStart")) {

@@ -17,6 +17,7 @@ public:
 
 private:
     void WaitForTheMap();
+    void FinishLesson();
     void Collect();
     void Open();
     void Monkey();
