@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/common/GameFlow.h"
 #include "game/common/GameplayEvents.h"
 #include "game/common/Tuning.h"
 #include "game/common/save/GameBuckets.h"
@@ -322,6 +323,36 @@ TEST(CityMapButton, TeachesOnlyWhenItIsShown) {
         EXPECT_EQ(Brelvo::GetInt(BucketGameplay::MAP_FTUE_LAST_SHOWN), offered ? 1 : 0);
         EXPECT_EQ(Session::ButtonFor("OnCityMapPressed") != nullptr, offered);
     }
+}
+
+TEST(CityMap, TheIntegratedMapStartsTheLevelAndGoesToTheRoadThroughTheClouds) {
+    MapGame game(2);
+    MapSettings().cityMetagameIntegration = true;
+    GameFlow::Get()->LevelCompleteReset(); // as between two levels
+    ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("TapToStart") != nullptr; }));
+    EXPECT_TRUE(World::FindComponent<CityMapMinigame>());
+    EXPECT_FALSE(Session::ButtonFor("OnCityMapPressed")) << "the button is not offered as well";
+    game->Step(90);
+    game->Tap(*Session::ButtonFor("TapToStart"));
+    ASSERT_TRUE(game->StepUntil([] { return Session::Showing("PopUpCloudTransition") != nullptr; }));
+    ASSERT_TRUE(game->StepUntil([] { return Session::Showing("PatrolGameScreen") && !World::FindComponent<CityMapMinigame>(); }));
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::LAST_LEVEL_STARTED_WITH_CITY_MAP), 2);
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::TIMES_VISITED_CITY_MAP), 1);
+    EXPECT_GT(Brelvo::GetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP), 0) << "leaving was recorded";
+}
+
+TEST(CityMap, WallsThatFinishInEitherOrderLeaveTheHighestSaved) {
+    MapGame game(4);
+    MapSettings().territoryUnlocksAtLevelX = {2, 5, 9};
+    game.OpenMap();
+    ZoneManager& zones = *game.Map().GetZoneManager();
+    std::map<int, Ref<LockedZone>> walls;
+    for (const Ref<LockedZone>& wall : zones.GetActiveElements()) {
+        walls[wall->GetOrder()] = wall;
+    }
+    zones.OnUnlockFinished(*walls.at(1));
+    zones.OnUnlockFinished(*walls.at(0));
+    EXPECT_EQ(Brelvo::GetInt(BucketGameplay::LAST_AREA_UNLOCKED, -1), 1);
 }
 
 } // namespace
