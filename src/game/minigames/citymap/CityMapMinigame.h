@@ -17,9 +17,9 @@ struct CityMapSceneSettings;
 /// out over the city as the visit begins, and counts the visit.
 class CityMapMinigame : public Minigame {
 public:
-    static constexpr float CAMERA_ZOOM_TIME = 1;  // seconds
-    static constexpr float ZOOM_AMOUNT = 5;       // orthographic size as the zoom begins
-    static constexpr float RADIO_WAIT_TIME = 5;   // seconds
+    static constexpr float CAMERA_ZOOM_TIME = 1; // seconds
+    static constexpr float ZOOM_AMOUNT = 5;      // orthographic size as the zoom begins
+    static constexpr float RADIO_WAIT_TIME = 5;  // seconds
 
     static void Describe(Fields<CityMapMinigame>& fields);
 

@@ -24,8 +24,8 @@ void CrimeManager::OnDestroy() {
 
 void CrimeManager::OnStart() {
     const int opened = Brelvo::GetInt(BucketGameplay::LAST_AREA_UNLOCKED, -1);
-    m_numCrimes = static_cast<int>(Settings().crimesPerLevel * static_cast<float>(opened + 1)) +
-                  Settings().startingCrimes;
+    m_numCrimes =
+        static_cast<int>(Settings().crimesPerLevel * static_cast<float>(opened + 1)) + Settings().startingCrimes;
 }
 
 void CrimeManager::OnUpdate() {

@@ -71,8 +71,7 @@ void DragCamera::PinchAndZoom() {
             StartedZooming(finger(0), finger(1));
         }
         const float spread = glm::distance(finger(0), finger(1)) - m_distanceStart;
-        m_cam->SetOrthographicSize(
-            glm::clamp(m_orthographicStart - spread * m_zoomMultiplier, m_minZoom, m_maxZoom));
+        m_cam->SetOrthographicSize(glm::clamp(m_orthographicStart - spread * m_zoomMultiplier, m_minZoom, m_maxZoom));
         return;
     }
     if (m_zooming) {

@@ -13,7 +13,7 @@ class Camera;
 class DragCamera : public Component {
 public:
     static constexpr float CAMERA_LERP_TIME = 0.75f; // seconds
-    static constexpr int UPDATE_PRIORITY = 100;       // after the other updates
+    static constexpr int UPDATE_PRIORITY = 100;      // after the other updates
 
     static void Describe(Fields<DragCamera>& fields);
 

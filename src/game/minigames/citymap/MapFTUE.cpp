@@ -50,7 +50,8 @@ Routine MapFTUE::Begin() {
         m_inputBlocker->SetActive(false);
         co_return;
     }
-    m_cityMapMinigame = Ref<CityMapMinigame>(dynamic_cast<CityMapMinigame*>(LevelFlow::Get()->GetCurrentMiniGame().Get()));
+    m_cityMapMinigame =
+        Ref<CityMapMinigame>(dynamic_cast<CityMapMinigame*>(LevelFlow::Get()->GetCurrentMiniGame().Get()));
     if (!m_cityMapMinigame) {
         m_cityMapMinigame = World::FindComponent<CityMapMinigame>();
     }

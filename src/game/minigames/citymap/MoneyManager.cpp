@@ -30,8 +30,8 @@ int MoneyManager::GetCashAvailable() {
         std::floor(earnings.earningsModifier * static_cast<float>(CurrentLevel() + 1) + earnings.baseEarnings));
     const std::int64_t now = TimeUtils::GetEpochTimeSeconds();
     // A clock set back makes no money, and takes none.
-    const std::int64_t away = std::max<std::int64_t>(
-        0, now - Brelvo::GetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP, static_cast<int>(now)));
+    const std::int64_t away =
+        std::max<std::int64_t>(0, now - Brelvo::GetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP, static_cast<int>(now)));
     const int left = Brelvo::GetInt(BucketGameplay::CITY_MAP_MONEY_LEFT, 0);
     if (left <= 0 && away <= map.minTimeAway / 1000) {
         return 0;
@@ -39,9 +39,10 @@ int MoneyManager::GetCashAvailable() {
     const int cap = static_cast<int>(static_cast<float>(levelEarnings) * map.percentageOfLevelEarnings);
     const int fullAfter = map.maxTimeAway / 1000;
     // With no time to fill in, the share is full at once.
-    const int accrued = fullAfter <= 0 ? cap
-                                       : static_cast<int>(static_cast<double>(std::min<std::int64_t>(away, fullAfter)) /
-                                                          fullAfter * cap);
+    const int accrued =
+        fullAfter <= 0
+            ? cap
+            : static_cast<int>(static_cast<double>(std::min<std::int64_t>(away, fullAfter)) / fullAfter * cap);
     return std::min(cap, left + accrued);
 }
 

@@ -5,11 +5,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/text/WorldText.h"
 #include "game/common/GameFlow.h"
 #include "game/common/GameplayEvents.h"
 #include "game/common/Tuning.h"
 #include "game/common/save/GameBuckets.h"
-#include "engine/ui/text/WorldText.h"
 #include "game/common/screens/GameScreenManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/screens/CityMapButton.h"
@@ -59,7 +59,8 @@ public:
         const Ref<SceneObject> exit = Session::ButtonFor("Exit");
         ASSERT_TRUE(exit) << "no exit";
         (*this)->Tap(*exit);
-        ASSERT_TRUE((*this)->StepUntil([] { return !World::FindComponent<CityMapMinigame>() && Bot::IsAtStartScreen(); }));
+        ASSERT_TRUE(
+            (*this)->StepUntil([] { return !World::FindComponent<CityMapMinigame>() && Bot::IsAtStartScreen(); }));
         (*this)->Step(2);
     }
 
@@ -116,8 +117,7 @@ TEST(CityMap, AFirstVisitHasCrimesAndCarsButNoCashAndComesBackToTheSameLevel) {
 TEST(CityMap, CashThatGatheredLiesInPilesAndATappedPileIsBankedOnce) {
     MapGame game(4);
     const auto recorder = EventRecorder::Attach();
-    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP,
-                   static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
+    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP, static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
     Brelvo::SetInt(BucketGameplay::LAST_AREA_UNLOCKED, 2);
     // Level 5 earns floor(10 x 5 + 100) = 150, of which 40% gathers: 60, over 4 + 3 piles of 8.
     EXPECT_EQ(MoneyManager::GetCashAvailable(), 60);
@@ -147,8 +147,7 @@ TEST(CityMap, CashThatGatheredLiesInPilesAndATappedPileIsBankedOnce) {
 
 TEST(CityMap, LeavingAsAPileIsPickedUpPaysItOnceAndStoresOnlyTheRest) {
     MapGame game(4);
-    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP,
-                   static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
+    Brelvo::SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP, static_cast<int>(TimeUtils::GetEpochTimeSeconds()) - 3600);
     game.OpenMap();
     MoneyManager& cash = *game.Map().GetMoneyManager();
     ASSERT_EQ(cash.GetNumActiveElements(), 4);
@@ -227,12 +226,11 @@ TEST(CityMap, CashWaitingFollowsTheTimeAwayWithinOneLevelsShare) {
         int cash;
     };
     for (const auto& [secondsAway, left, maxTimeAway, cash] : {
-             Case{std::nullopt, 0, 60000, 0},
-             Case{3, 0, 60000, 0},     // not yet the least time away
-             Case{30, 0, 60000, 28},   // half the share
-             Case{600, 0, 60000, 56},  // never more than the share
-             Case{3, 500, 60000, 56},  // what was left is offered at once, within the share
-             Case{10, 0, 500, 56},     // a share with no time to fill is full at once
+             Case{std::nullopt, 0, 60000, 0}, Case{3, 0, 60000, 0}, // not yet the least time away
+             Case{30, 0, 60000, 28},                                // half the share
+             Case{600, 0, 60000, 56},                               // never more than the share
+             Case{3, 500, 60000, 56},    // what was left is offered at once, within the share
+             Case{10, 0, 500, 56},       // a share with no time to fill is full at once
              Case{-3600, 20, 60000, 20}, // a clock set back takes nothing away
          }) {
         MapSettings().maxTimeAway = maxTimeAway;
@@ -335,7 +333,8 @@ TEST(CityMap, TheIntegratedMapStartsTheLevelAndGoesToTheRoadThroughTheClouds) {
     game->Step(90);
     game->Tap(*Session::ButtonFor("TapToStart"));
     ASSERT_TRUE(game->StepUntil([] { return Session::Showing("PopUpCloudTransition") != nullptr; }));
-    ASSERT_TRUE(game->StepUntil([] { return Session::Showing("PatrolGameScreen") && !World::FindComponent<CityMapMinigame>(); }));
+    ASSERT_TRUE(game->StepUntil(
+        [] { return Session::Showing("PatrolGameScreen") && !World::FindComponent<CityMapMinigame>(); }));
     EXPECT_EQ(Brelvo::GetInt(BucketGameplay::LAST_LEVEL_STARTED_WITH_CITY_MAP), 2);
     EXPECT_EQ(Brelvo::GetInt(BucketGameplay::TIMES_VISITED_CITY_MAP), 1);
     EXPECT_GT(Brelvo::GetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP), 0) << "leaving was recorded";

@@ -1,7 +1,7 @@
+#include "game/minigames/citymap/CopCar.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "game/minigames/citymap/CityCrime.h"
-#include "game/minigames/citymap/CopCar.h"
 #include "support/TestWorld.h"
 
 #include <fmt/format.h>
@@ -26,7 +26,8 @@ std::string Streets() {
 TEST(CopCar, GivenACrimeInATurnItCruisesAgainOnceThrough) {
     TestWorld world;
     world.Build(Streets());
-    const Ref<SceneObject> car = world.Build(R"({"name": "Car", "CopCar": {"navMeshAgent": ".", "lineRenderer": "Route"},
+    const Ref<SceneObject> car =
+        world.Build(R"({"name": "Car", "CopCar": {"navMeshAgent": ".", "lineRenderer": "Route"},
         "NavMeshAgent": {"speed": 6, "angularSpeed": 15}, "children": [{"name": "Route", "LineRenderer": {}}]})");
     car->SetPosition({-20, 0, -20});
     const auto crimeAt = [&](Vec3 at) {

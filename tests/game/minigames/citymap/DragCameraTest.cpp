@@ -1,7 +1,7 @@
+#include "game/minigames/citymap/DragCamera.h"
 #include "engine/input/Display.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/minigames/citymap/DragCamera.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@ namespace {
 /// A map camera looking straight along +z from above, in a square of 40 m.
 struct CameraRig {
     CameraRig() {
-        camera = world.Build(R"({"Camera": {"orthographic": true, "orthographicSize": 10},
+        camera = world
+                     .Build(R"({"Camera": {"orthographic": true, "orthographicSize": 10},
             "DragCamera": {"cam": ".", "offset": [-5, 0, -5], "minX": -20, "maxX": 20, "minZ": -20, "maxZ": 20,
                            "minDragSpeed": [30, 30], "maxDragSpeed": [60, 60]}})")
                      ->GetComponent<DragCamera>();
