@@ -187,6 +187,18 @@ void Application::OnScroll(float notches) {
     Input::FeedScroll(notches);
 }
 
+void Application::OnFingerDown(int finger, Vec2 position) {
+    Input::FeedTouchDown(finger, position);
+}
+
+void Application::OnFingerMove(int finger, Vec2 position) {
+    Input::FeedTouchMove(finger, position);
+}
+
+void Application::OnFingerUp(int finger, Vec2 position) {
+    Input::FeedTouchUp(finger, position);
+}
+
 void Application::OnKey(Key key, bool down) {
     Input::FeedKey(key, down);
 }

@@ -42,6 +42,9 @@ private:
     void OnPointerMove(Vec2 position) override;
     void OnPointerUp(Vec2 position) override;
     void OnScroll(float notches) override;
+    void OnFingerDown(int finger, Vec2 position) override;
+    void OnFingerMove(int finger, Vec2 position) override;
+    void OnFingerUp(int finger, Vec2 position) override;
     void OnKey(Key key, bool down) override;
     void OnPause(bool paused) override { SetPaused(paused); }
     void OnFocus(bool focused) override;

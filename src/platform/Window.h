@@ -22,6 +22,10 @@ public:
         virtual void OnPointerMove(Vec2 position) = 0;
         virtual void OnPointerUp(Vec2 position) = 0;
         virtual void OnScroll(float notches) = 0;
+        /// Every finger also as itself, the first included, by a small number that it keeps while it is down.
+        virtual void OnFingerDown(int /*finger*/, Vec2 /*position*/) {}
+        virtual void OnFingerMove(int /*finger*/, Vec2 /*position*/) {}
+        virtual void OnFingerUp(int /*finger*/, Vec2 /*position*/) {}
         virtual void OnKey(Key key, bool down) = 0;
         virtual void OnPause(bool paused) = 0;
         virtual void OnFocus(bool focused) = 0;

@@ -4,6 +4,7 @@
 #include "base/json/JsonCodec.h"
 #include "base/text/Strings.h"
 #include "engine/input/Display.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Text.h"
@@ -33,6 +34,22 @@ bool Script::Run(std::istream& commands, std::ostream& answers) {
     return allWell;
 }
 
+// The commands, one a line; positions are shares of the screen from its bottom left:
+//   frames N                 run N frames
+//   until NAME [N]           run until an object of that name shows, for at most N frames (3600)
+//   ui                       list what shows, with its text, whether it can be pressed, and its rectangle
+//   tap NAME                 press and release the middle of what shows by that name
+//   down X Y, move X Y, up   the first finger, which also holds the pointer; each runs a frame
+//   finger down X Y, finger move X Y, finger up
+//                            a second finger, beside the first; each runs a frame
+//   pinch SCALE [N]          two fingers, a fifth of the screen's width apart about its middle, move apart over N
+//                            frames (20) until they are SCALE times as far apart, and lift; below 1 they close
+//   scan                     let the bot scan the next car
+//   play N [POLICY]          let the bot play N levels: fair (the default), harsh, lenient or monkey
+//   advert fill|nofill|skip|error, network on|off, clock MS, pause, resume
+//   shot FILE, render        save a picture of the frame; draw every frame from now on
+//   progress                 the level, the coins and the car's parts
+//   quit
 JsonTable Script::Execute(const std::string& line) {
     static const std::map<std::string, void (Script::*)()> COMMANDS{
         {"frames", &Script::Frames}, {"until", &Script::Until},       {"ui", &Script::ListUi},
@@ -41,6 +58,7 @@ JsonTable Script::Execute(const std::string& line) {
         {"advert", &Script::Advert}, {"network", &Script::Network},   {"clock", &Script::Clock},
         {"pause", &Script::Pause},   {"resume", &Script::Resume},     {"shot", &Script::Shot},
         {"render", &Script::Render}, {"progress", &Script::Progress}, {"quit", &Script::Quit},
+        {"finger", &Script::Finger}, {"pinch", &Script::Pinch},
     };
     m_words = std::istringstream(line);
     m_answer = {{"ok", true}};
@@ -113,18 +131,82 @@ void Script::Tap() {
 }
 
 void Script::Down() {
-    m_session.Down({Next<float>("x"), Next<float>("y")});
+    const Vec2 position{Next<float>("x"), Next<float>("y")};
+    LiftFinger(FIRST_FINGER);
+    m_session.Down(position);
+    PlaceFinger(FIRST_FINGER, position);
     m_session.Step();
 }
 
 void Script::Move() {
-    m_session.Move({Next<float>("x"), Next<float>("y")});
+    const Vec2 position{Next<float>("x"), Next<float>("y")};
+    m_session.Move(position);
+    PlaceFinger(FIRST_FINGER, position);
     m_session.Step();
 }
 
 void Script::Up() {
     m_session.Up();
+    LiftFinger(FIRST_FINGER);
     m_session.Step();
+}
+
+void Script::Finger() {
+    const auto change = Next<std::string>("down, move or up");
+    if (change == "up") {
+        LiftFinger(SECOND_FINGER);
+    } else if (change == "down" || change == "move") {
+        const Vec2 position{Next<float>("x"), Next<float>("y")};
+        if (change == "down") {
+            LiftFinger(SECOND_FINGER);
+        }
+        PlaceFinger(SECOND_FINGER, position);
+    } else {
+        throw PlaytestFailure("expected down, move or up");
+    }
+    m_session.Step();
+}
+
+void Script::Pinch() {
+    const auto scale = Next<float>("a scale");
+    const std::optional<int> frames = ParseNumber<int>(NextIfAny().value_or("20"));
+    if (!frames || *frames < 1 || !(scale > 0)) {
+        throw PlaytestFailure("expected a scale above 0 and a number of frames");
+    }
+    if (!m_fingers.empty()) {
+        throw PlaytestFailure("lift the fingers first");
+    }
+    constexpr float START = 0.2f; // of the screen's width
+    const auto spread = [&](float distance) {
+        const Vec2 half(distance / 2, 0);
+        PlaceFinger(FIRST_FINGER, Vec2(0.5f) - half);
+        PlaceFinger(SECOND_FINGER, Vec2(0.5f) + half);
+    };
+    spread(START);
+    m_session.Step();
+    for (int frame = 1; frame <= *frames; ++frame) {
+        spread(START * Lerp(1.0f, scale, static_cast<float>(frame) / static_cast<float>(*frames)));
+        m_session.Step();
+    }
+    LiftFinger(FIRST_FINGER);
+    LiftFinger(SECOND_FINGER);
+    m_session.Step();
+}
+
+void Script::PlaceFinger(int finger, Vec2 share) {
+    const Vec2 pixels = share * Display::Size();
+    if (m_fingers.insert_or_assign(finger, pixels).second) {
+        Input::FeedTouchDown(finger, pixels);
+    } else {
+        Input::FeedTouchMove(finger, pixels);
+    }
+}
+
+void Script::LiftFinger(int finger) {
+    if (const auto found = m_fingers.find(finger); found != m_fingers.end()) {
+        Input::FeedTouchUp(finger, found->second);
+        m_fingers.erase(found);
+    }
 }
 
 void Script::Scan() {

@@ -4,6 +4,7 @@
 #include "playtest/Bot.h"
 
 #include <iosfwd>
+#include <map>
 #include <sstream>
 
 namespace pw {
@@ -31,6 +32,8 @@ private:
     void Down();
     void Move();
     void Up();
+    void Finger();
+    void Pinch();
     void Scan();
     void Play();
     void Advert();
@@ -43,6 +46,10 @@ private:
     void Progress();
     void Quit() { m_hasQuit = true; }
 
+    /// Fingers are the device's own, in shares of the screen.
+    void PlaceFinger(int finger, Vec2 share);
+    void LiftFinger(int finger);
+
     template <class T>
     T Next(std::string_view what);
     std::optional<std::string> NextIfAny();
@@ -52,6 +59,10 @@ private:
     std::istringstream m_words;
     JsonTable m_answer;
     bool m_hasQuit = false;
+    static constexpr int FIRST_FINGER = 0;
+    static constexpr int SECOND_FINGER = 1;
+    /// Those down, in pixels.
+    std::map<int, Vec2> m_fingers;
 };
 
 } // namespace pw

@@ -13,6 +13,8 @@ constexpr float WIDEST = 3.0f / 4;
 constexpr glm::ivec2 SMALLEST_WINDOW{135, 240};
 constexpr glm::ivec2 USUAL_WINDOW{540, 960};
 constexpr std::int64_t MOUSE = std::numeric_limits<std::int64_t>::min();
+/// Pixels that the fingers of a pinch spread for each notch of the wheel.
+constexpr float SPREAD_EACH_NOTCH = 40;
 
 [[noreturn]] void FailToOpen() {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -87,6 +89,7 @@ SdlWindow::SdlWindow(std::optional<glm::ivec2> size)
     }
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    m_mouse = Vec2(GetViewport().size) / 2.0f;
 }
 
 SdlWindow::~SdlWindow() = default;
@@ -110,9 +113,15 @@ float SdlWindow::Dpi() const {
     return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_window.get()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
 }
 
+/// A pinch with the wheel lasts as long as the wheel turns from one frame to the next.
 void SdlWindow::PollEvents(Listener& listener) {
+    m_hasWheelTurned = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         Dispatch(event, listener);
+    }
+    if (m_isWheelPinching && !m_hasWheelTurned) {
+        m_isWheelPinching = false;
+        m_fingers.EndPinch(listener);
     }
 }
 
@@ -124,7 +133,7 @@ void SdlWindow::Dispatch(const SDL_Event& event, Listener& listener) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: DispatchFinger(event, listener); break;
-    case SDL_MOUSEWHEEL: listener.OnScroll(event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL: DispatchWheel(event.wheel.preciseY, listener); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (const auto key = ToKey(event.key.keysym.sym); key && event.key.repeat == 0) {
@@ -144,13 +153,43 @@ void SdlWindow::DispatchMouse(const SDL_Event& event, Listener& listener) {
     SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
     const auto position = [&](const auto& mouse) { return ToViewport((Vec2(mouse.x, mouse.y) + 0.5f) / Vec2(size)); };
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            Move(MOUSE, position(event.motion), listener);
+        if (event.motion.which == SDL_TOUCH_MOUSEID) {
+            return;
+        }
+        m_mouse = position(event.motion);
+        if (m_dragPinch) {
+            m_fingers.SetPinchDistance(FingerSet::PINCH_START + 2 * (m_mouse.x - m_dragPinch->x), listener);
+        } else {
+            Move(MOUSE, m_mouse, listener);
         }
     } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        (this->*(event.type == SDL_MOUSEBUTTONDOWN ? &SdlWindow::Press : &SdlWindow::Release))(
-            MOUSE, position(event.button), listener);
+        m_mouse = position(event.button);
+        const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
+        if (isDown && !m_holder && (SDL_GetModState() & KMOD_CTRL) != 0) {
+            m_isWheelPinching = false;
+            m_dragPinch = m_mouse;
+            m_fingers.BeginPinch(m_mouse, listener);
+        } else if (!isDown && m_dragPinch) {
+            m_dragPinch.reset();
+            m_fingers.EndPinch(listener);
+        } else {
+            (this->*(isDown ? &SdlWindow::Press : &SdlWindow::Release))(MOUSE, m_mouse, listener);
+        }
     }
+}
+
+/// The wheel also scrolls, as it would without the pinch.
+void SdlWindow::DispatchWheel(float notches, Listener& listener) {
+    listener.OnScroll(notches);
+    if (m_dragPinch || notches == 0) {
+        return;
+    }
+    if (!m_isWheelPinching) {
+        m_isWheelPinching = true;
+        m_fingers.BeginPinch(m_mouse, listener);
+    }
+    m_hasWheelTurned = true;
+    m_fingers.SetPinchDistance(m_fingers.PinchDistance() + notches * SPREAD_EACH_NOTCH, listener);
 }
 
 void SdlWindow::DispatchFinger(const SDL_Event& event, Listener& listener) {
@@ -164,10 +203,13 @@ void SdlWindow::DispatchFinger(const SDL_Event& event, Listener& listener) {
     const Vec2 position = ToViewport({finger.x, finger.y});
     if (event.type == SDL_FINGERDOWN) {
         Press(finger.fingerId, position, listener);
+        m_fingers.Down(finger.fingerId, position, listener);
     } else if (event.type == SDL_FINGERUP) {
         Release(finger.fingerId, position, listener);
+        m_fingers.Up(finger.fingerId, position, listener);
     } else {
         Move(finger.fingerId, position, listener);
+        m_fingers.Move(finger.fingerId, position, listener);
     }
 }
 
@@ -182,6 +224,9 @@ void SdlWindow::DispatchWindowChange(int change, Listener& listener) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // The release may go to another window, and the pedal must not stay down.
         Release(m_holder.value_or(MOUSE), m_pointer, listener);
+        m_fingers.UpAll(listener);
+        m_dragPinch.reset();
+        m_isWheelPinching = false;
         listener.OnFocus(false);
         break;
     default: break;

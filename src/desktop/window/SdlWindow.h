@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/window/FingerSet.h"
 #include "platform/Window.h"
 
 #include <memory>
@@ -10,7 +11,9 @@ union SDL_Event;
 
 namespace pw {
 
-/// A resizable portrait window. The mouse and the first finger down feed the one pointer.
+/// A resizable portrait window. The mouse and the first finger down feed the one pointer, and every finger is also
+/// reported as itself. The mouse pinches too, as two fingers either side of it: the wheel spreads them while it turns,
+/// and a drag with Ctrl held spreads them to the right and closes them to the left, in place of a press.
 class SdlWindow final : public Window {
 public:
     /// With no size, as tall as suits the screen. Throws when there is no display or no OpenGL ES 3.0.
@@ -36,6 +39,7 @@ private:
     void Dispatch(const SDL_Event& event, Listener& listener);
     void DispatchMouse(const SDL_Event& event, Listener& listener);
     void DispatchFinger(const SDL_Event& event, Listener& listener);
+    void DispatchWheel(float notches, Listener& listener);
     void DispatchWindowChange(int change, Listener& listener);
     void Press(std::int64_t source, Vec2 position, Listener& listener);
     void Move(std::int64_t source, Vec2 position, Listener& listener);
@@ -51,6 +55,12 @@ private:
     /// The mouse or finger that holds the pointer down.
     std::optional<std::int64_t> m_holder;
     Vec2 m_pointer{0};
+    Vec2 m_mouse{0};
+    FingerSet m_fingers;
+    /// Where a drag with Ctrl held began.
+    std::optional<Vec2> m_dragPinch;
+    bool m_isWheelPinching = false;
+    bool m_hasWheelTurned = false;
 };
 
 } // namespace pw

@@ -5,7 +5,7 @@
 namespace pw {
 
 /// What a query on the navigation mesh found. A query that finds nothing leaves a finite position: the point it was
-/// asked about.
+/// asked about, or zero when that was not finite.
 struct NavMeshHit {
     Vec3 position{0};
     /// Along the ground, from the edge into the mesh; zero when nothing was found.

@@ -21,6 +21,17 @@ std::vector<Ref<SceneObject>> Ui::HitTestAll(Vec2 pixel) {
     return hits;
 }
 
+bool Ui::IsOver(Vec2 pixel, Layer layer) {
+    return std::ranges::any_of(HitTestAll(pixel), [&](SceneObject* hit) {
+        for (const SceneObject* object = hit; object; object = object->Parent()) {
+            if (object->GetLayer() == layer) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 Ref<SceneObject> Ui::Selected() {
     return UiSystem::Get().Router().Selected();
 }

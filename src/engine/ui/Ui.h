@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "base/math/Math.h"
+#include "engine/scene/Layer.h"
 
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ public:
     static Ref<SceneObject> HitTest(Vec2 pixel);
     /// All that could take a press here, the foremost first.
     static std::vector<Ref<SceneObject>> HitTestAll(Vec2 pixel);
+    /// Whether something that would take a press here is on that layer, or lies below an object that is: a screen
+    /// whose root is on a layer counts as wholly on it.
+    static bool IsOver(Vec2 pixel, Layer layer);
     /// The control that the latest press went down on; none when it went down anywhere else.
     static Ref<SceneObject> Selected();
 

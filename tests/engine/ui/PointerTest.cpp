@@ -83,8 +83,8 @@ TEST_F(PointerTest, APressReachesTheObjectInTheWorldUnderThePointerEvenBeneathTh
         Show(R"({"name": "Veil", "layer": "UI", "Image": {"blocksPointer": true}, "PressProbe": {}})");
         m_world.Tap(MIDDLE);
         EXPECT_THAT(Heard(), ElementsAre("Veil down", "Pile down", "Veil up", "Veil click", "Pile up", "Pile click"));
-        const std::vector<Ref<SceneObject>> over = Ui::HitTestAll(MIDDLE);
-        EXPECT_TRUE(std::ranges::any_of(over, [](SceneObject* hit) { return hit->GetLayer() == Layer("UI"); }));
+        EXPECT_TRUE(Ui::IsOver(MIDDLE, Layer("UI")));
+        EXPECT_FALSE(Ui::IsOver(MIDDLE, Layer("Popups")));
 
         Input::FeedPointerDown(MIDDLE);
         m_world.Step();
@@ -97,6 +97,15 @@ TEST_F(PointerTest, APressReachesTheObjectInTheWorldUnderThePointerEvenBeneathTh
         city->DestroyImmediate();
         m_canvas->DestroyImmediate();
     }
+}
+
+TEST_F(PointerTest, ThePointerIsOverALayerWhereWhatTakesThePressIsOnItOrBelowIt) {
+    Show(R"({"name": "Screen", "layer": "UI", "RectTransform": {"anchor": "BOTTOM", "size": [1080, 400]},
+             "children": [{"name": "Button", "Button": {}}]},
+            {"name": "Glass", "layer": "UI", "Image": {}})");
+    EXPECT_TRUE(Ui::IsOver({540, 100}, Layer("UI")));
+    EXPECT_FALSE(Ui::IsOver({540, 100}, Layer("Popups")));
+    EXPECT_FALSE(Ui::IsOver(MIDDLE, Layer("UI"))) << "a graphic that lets the pointer through is not in the way";
 }
 
 TEST_F(PointerTest, TheReleaseGoesToWhateverTookThePress) {

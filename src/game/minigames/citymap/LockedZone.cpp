@@ -2,13 +2,14 @@
 
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/common/GameplayEvents.h"
 #include "game/common/Tuning.h"
 #include "game/minigames/citymap/CityLockedItem.h"
 #include "game/minigames/citymap/CityMapSounds.h"
 #include "kit/AnimatorHelper.h"
-#include "kit/helpers/UICheck.h"
 #include "settings/flow/CityMapSettings.h"
 
 namespace pw {
@@ -58,7 +59,7 @@ void LockedZone::ShowUnlockButton() {
 }
 
 void LockedZone::OnPointerDown(const PointerEvent& /*event*/) {
-    if (m_unlockable && !UICheck::IsPointerOverUIElement(Layer("UI"))) {
+    if (m_unlockable && !Ui::IsOver(Input::GetPointer().position, Layer("UI"))) {
         PlayUnlock();
     }
 }

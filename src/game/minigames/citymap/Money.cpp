@@ -1,13 +1,14 @@
 #include "game/minigames/citymap/Money.h"
 
 #include "engine/fields/Fields.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/common/GameplayEvents.h"
 #include "game/minigames/citymap/CityMapSounds.h"
 #include "kit/AnimatorHelper.h"
-#include "kit/helpers/UICheck.h"
 
 namespace pw {
 
@@ -58,7 +59,7 @@ void Money::SetAmount(int coins) {
 }
 
 void Money::OnPointerDown(const PointerEvent& /*event*/) {
-    if (!m_pressed && !UICheck::IsPointerOverUIElement(Layer("UI"))) {
+    if (!m_pressed && !Ui::IsOver(Input::GetPointer().position, Layer("UI"))) {
         Collect();
     }
 }
