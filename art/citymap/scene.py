@@ -6,7 +6,7 @@ from citymap import layout
 
 PITCH, YAW, DISTANCE = 50, 16, 40  # the camera looks down from the south-south-west
 OVERVIEW = 18                       # orthographic half height once the visit's zoom-out is over
-LOCKED_COLOUR = '#a7a3cf'           # lavender: the district keeps its light and dark but loses its hue
+LOCKED_COLOUR = '#9c97c4'           # lavender: the district keeps its light and dark but loses its hue
 FRONT_SHIFT = 4.2                   # metres
 UNLOCKED_COLOUR = '#ffffff'
 
@@ -100,7 +100,7 @@ def _lesson():
 
 def city_map_scene():
     blocks, items = _blocks()
-    target = layout.block_centre(0, 1)
+    target = (layout.street_x(1), layout.block_centre(0, 1)[1])  # the middle of the open district
     dx, dy, dz = camera_offset()
     camera = {
         'name': 'MapCamera', 'tag': 'MainCamera', 'position': _round([target[0] + dx, dy, target[1] + dz]),
@@ -149,9 +149,9 @@ def wall_template(order):
         'Animator': {'controller': {'default': 'ZoneWall_Idle', 'states': {
             'ZoneWall_Idle': {'loop': True, 'tracks': {'Tag:position.y': [[0, 2.6], [0.8, 2.8, 'inOut'], [1.6, 2.6, 'inOut']]}},
             'ZoneWall_Unlock': {'tracks': {
-                'Body:scale': [[0, 1], [0.15, 1.08, 'out'], [0.6, 0, 'inBack']],
                 'Tag:scale': [[0, 1], [0.2, 1.3, 'out'], [0.5, 0, 'in']],
-                'Dust:ParticleSystem.rate': [[0, 60], [0.5, 0]]}}}}},
+                'Body:scale': [[0, 1], [0.15, 1.08, 'out'], [0.3, 1, 'in'], [1.3, 1], [1.6, 0, 'inBack']],
+                'Dust:ParticleSystem.rate': [[0, 60], [0.4, 60], [0.41, 0], [1.3, 0], [1.31, 60], [1.6, 0]]}}}}},
         'AnimatorHelper': {'animStates': ['ZoneWall_Idle', 'ZoneWall_Unlock']},
         'children': [
             {'name': 'Body', 'from': f'Models/CityMap/Wall{order}'},

@@ -81,6 +81,7 @@ void Bot::Act() {
         m_mapVisited = CurrentLevel(); // once a level, or the bot would never drive
         Idle(READING_FRAMES);
         MapPlay(m_session, m_mood, m_random).Visit();
+        m_progressFrame = Time::Frame(); // a visit to the map is no stall, however long the bot spends there
     } else if (IsOnScreen<StartScreenVariant>() && !IsCovered()) {
         Idle(READING_FRAMES);
         Press({"TapToStart"});

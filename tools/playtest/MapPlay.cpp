@@ -100,9 +100,9 @@ void MapPlay::Open() {
         if (BringIntoView(wall->Object().Position())) {
             Tap(wall->Object().Position() + Vec3(0, 1, 0));
         }
-        m_session.Step(50);
+        m_session.Step(58); // the wall still stands, and the district behind it takes its colours
         m_session.Moment("CityMapDistrictOpening");
-        m_session.Step(120);
+        m_session.Step(150);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "game/common/GameFlow.h"
 #include "game/common/GameplayEvents.h"
 #include "game/common/Tuning.h"
 #include "game/common/save/GameBuckets.h"
@@ -53,6 +54,7 @@ void CityMapMinigame::OnStart() {
         CameraManager::Instance()->EnableMainCamera(false);
     }
     m_minigameCamera->SetEnabled(true);
+    GameFlow::Get()->ShowSkyline(false); // the road's horizon stands about the origin, in the middle of the city
     if (SceneLighting::Exist()) {
         SceneLighting::Instance()->SetUpLights();
     }
@@ -90,6 +92,9 @@ Routine CityMapMinigame::PoliceRadio() {
 
 void CityMapMinigame::OnDestroy() {
     GameplayEvents::LeavingCityMap.Remove(this, &CityMapMinigame::LeavingCityMap);
+    if (const Ref<GameFlow> flow = GameFlow::Get()) {
+        flow->ShowSkyline(true);
+    }
     if (CameraManager::Exist()) {
         CameraManager::Instance()->EnableMainCamera(true);
     }
