@@ -77,7 +77,8 @@ void Bot::Scan() {
 void Bot::Act() {
     if (m_policy == Policy::MONKEY && m_random.Range(0, 150) == 0) {
         Fidget();
-    } else if (IsAtStartScreen() && m_mapVisited != CurrentLevel() && Session::ButtonFor("OnCityMapPressed")) {
+    } else if (IsAtStartScreen() && m_visitsMaps && m_mapVisited != CurrentLevel() &&
+               Session::ButtonFor("OnCityMapPressed")) {
         m_mapVisited = CurrentLevel(); // once a level, or the bot would never drive
         Idle(READING_FRAMES);
         MapPlay(m_session, m_mood, m_random).Visit();

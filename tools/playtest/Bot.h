@@ -26,6 +26,8 @@ public:
     void Scan();
 
     static bool IsAtStartScreen();
+    /// Whether it goes to the city map, once a level, when the start screen offers it.
+    void VisitMaps(bool visits) { m_visitsMaps = visits; }
 
 private:
     void Act();
@@ -49,6 +51,7 @@ private:
     RandomStream m_random;
     int m_patience = 0;
     bool m_hasTriedBribe = false;
+    bool m_visitsMaps = false;
     int m_mapVisited = -1; // the level of the last visit to the city map
     std::pair<int, float> m_progress;
     std::int64_t m_progressFrame = 0;

@@ -2,9 +2,9 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Ui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/text/WorldText.h"
 #include "game/common/GameplayEvents.h"
 #include "game/minigames/citymap/CityMapSounds.h"
