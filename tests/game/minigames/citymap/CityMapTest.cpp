@@ -86,8 +86,12 @@ std::vector<Vec3> Positions() {
 
 TEST(CityMap, AFirstVisitHasCrimesAndCarsButNoCashAndComesBackToTheSameLevel) {
     MapGame game(3);
+    const auto recorder = EventRecorder::Attach();
     game.OpenMap();
     EXPECT_TRUE(Session::Showing("CityMapScreen"));
+    const auto opened = recorder->Named("city_map_opened");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front()["generic_int_0"], Json(3));
     EXPECT_EQ(game.Map().GetMoneyManager()->GetNumActiveElements(), 0);
     EXPECT_EQ(game.Map().GetCopCarManager()->GetNumActiveElements(), 2);
 
@@ -138,7 +142,9 @@ TEST(CityMap, CashThatGatheredLiesInPilesAndATappedPileIsBankedOnce) {
     game->Step(120);
     EXPECT_EQ(SimpleBank::Instance()->Money(), before + 8);
     EXPECT_EQ(recorder->Named(SimpleBank::EARNED_EVENT).size(), earned + 1);
-    EXPECT_EQ(recorder->Named("city_money_pressed").size(), 1u);
+    const auto pressed = recorder->Named("city_money_pressed");
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed.front()["generic_int_1"], Json(8));
 
     game.Leave();
     EXPECT_EQ(Brelvo::GetInt(BucketGameplay::CITY_MAP_MONEY_LEFT), 6 * 8);
