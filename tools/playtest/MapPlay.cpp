@@ -35,8 +35,10 @@ void MapPlay::Visit() {
     if (!Map()) {
         return;
     }
+    // The zoom-out runs under the fade for its first half.
+    m_session.StepUntil([] { return !Session::Showing("PopUpFadeTransition"); }, ZOOM_FRAMES / 2);
     m_session.Moment("CityMapZoomOut");
-    m_session.Step(ZOOM_FRAMES);
+    m_session.Step(ZOOM_FRAMES / 2);
     if (m_policy == Policy::FAIR || m_policy == Policy::LENIENT) {
         FinishLesson();
         m_session.Step(60);
