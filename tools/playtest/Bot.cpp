@@ -8,6 +8,7 @@
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/screens/StartScreen.h"
+#include "game/flow/screens/StartScreenVariant.h"
 #include "game/minigames/story/LevelRoot.h"
 #include "game/minigames/story/screen/ChoiceButton.h"
 #include "game/minigames/story/screen/PoliceStoryGameScreen.h"
@@ -20,6 +21,7 @@
 #include "game/patrol/traffic/CarManager.h"
 #include "playtest/Driving.h"
 #include "playtest/Helicopter.h"
+#include "playtest/MapPlay.h"
 
 namespace pw {
 
@@ -79,6 +81,16 @@ void Bot::Scan() {
 void Bot::Act() {
     if (m_policy == Policy::MONKEY && m_random.Range(0, 150) == 0) {
         Fidget();
+    } else if (IsAtStartScreen() && m_visitsMaps && m_mapVisited != CurrentLevel() &&
+               Session::ButtonFor("OnCityMapPressed")) {
+        m_mapVisited = CurrentLevel(); // once a level, or the bot would never drive
+        Idle(READING_FRAMES);
+        MapPlay(m_session, m_mood, m_random).Visit();
+        m_progressFrame = Time::Frame(); // a visit to the map is no stall, however long the bot spends there
+    } else if (IsOnScreen<StartScreenVariant>() && !IsCovered()) {
+        Idle(READING_FRAMES);
+        Press({"TapToStart"});
+        Idle(READING_FRAMES);
     } else if (IsAtStartScreen()) {
         Idle(READING_FRAMES);
         if (!(Session::Showing("Nudge") && Press({"UpgradeButtonPressed"}))) {

@@ -26,6 +26,8 @@ public:
     void Scan();
 
     static bool IsAtStartScreen();
+    /// Whether it goes to the city map, once a level, when the start screen offers it.
+    void VisitMaps(bool visits) { m_visitsMaps = visits; }
 
 private:
     void Act();
@@ -55,6 +57,8 @@ private:
     /// The story stage that was last answered wrongly, by level, for the harsh bot that tries each wrong answer once.
     std::pair<int, int> m_failedStage{-1, -1};
     std::pair<int, int> m_taserStage{-1, -1};
+    bool m_visitsMaps = false;
+    int m_mapVisited = -1; // the level of the last visit to the city map
     std::pair<int, float> m_progress;
     std::int64_t m_progressFrame = 0;
 };

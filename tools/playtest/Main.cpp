@@ -31,7 +31,9 @@ bool RunScript(Session& session, Photographer& photographer, const std::string& 
 
 bool RunBot(Session& session, const PlaytestOptions& options) {
     try {
-        Bot(session, *ParsePolicy(options.policy), options.launch.seed.value_or(0)).Play(options.levels);
+        Bot bot(session, *ParsePolicy(options.policy), options.launch.seed.value_or(0));
+        bot.VisitMaps(true);
+        bot.Play(options.levels);
         return true;
     } catch (const PlaytestFailure& failure) {
         std::cerr << failure.what() << '\n';

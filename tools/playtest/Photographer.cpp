@@ -24,6 +24,7 @@ void Photographer::CollectScreens(std::filesystem::path folder) {
     m_session.Stepped.Add(this, &Photographer::LookForStoryMoments);
     m_session.Stepped.Add(this, &Photographer::ShootDue);
     WatchHelicopter();
+    m_session.OnMoment([this](const std::string& name) { KeepMoment(name); });
 }
 
 void Photographer::WatchHelicopter() {
@@ -83,6 +84,12 @@ void Photographer::LookForStoryMoments() {
         if (frames == settling && m_collected.insert(name).second) {
             Shoot(m_folder / (std::string(name) + ".png"));
         }
+    }
+}
+
+void Photographer::KeepMoment(const std::string& name) {
+    if (m_collected.insert(name).second) {
+        Shoot(m_folder / (name + ".png"));
     }
 }
 

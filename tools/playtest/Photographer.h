@@ -17,6 +17,8 @@ public:
     void DrawEveryFrame();
     /// Saves each screen and pop-up, under its name, the first time that it has settled.
     void CollectScreens(std::filesystem::path folder);
+    /// Saves a picture of a moment under its name, the first time that it comes.
+    void KeepMoment(const std::string& name);
     /// Throws when the file cannot be written.
     void Shoot(const std::filesystem::path& file);
 

@@ -232,7 +232,9 @@ void Script::Play() {
     if (!policy) {
         throw PlaytestFailure("expected fair, harsh, lenient or monkey");
     }
-    Bot(m_session, *policy, m_session.Results().Levels()).Play(levels);
+    Bot bot(m_session, *policy, m_session.Results().Levels());
+    bot.VisitMaps(true);
+    bot.Play(levels);
 }
 
 void Script::Advert() {

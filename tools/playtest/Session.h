@@ -28,6 +28,13 @@ public:
     /// Every tick is measured, and drawn when there is a way to draw. Throws a PlaytestStopped once a signal asked the
     /// game to quit.
     void Step(int frames = 1);
+    /// Marks a moment worth a picture; whoever keeps pictures hears of it.
+    void Moment(const std::string& name) const {
+        if (m_moment) {
+            m_moment(name);
+        }
+    }
+    void OnMoment(std::function<void(const std::string&)> keep) { m_moment = std::move(keep); }
     /// False when the condition still does not hold after that many frames.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 3600);
     void DrawWith(std::function<void()> draw) { m_draw = std::move(draw); }
@@ -59,6 +66,7 @@ private:
     Application m_application;
     Report m_report;
     std::function<void()> m_draw;
+    std::function<void(const std::string&)> m_moment;
     Vec2 m_pointer{0.5f};
     bool m_isDown = false;
 };

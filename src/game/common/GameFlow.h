@@ -30,6 +30,8 @@ public:
     /// Leaves the patrol for the helicopter chase.
     virtual void LoadVIPMiniGame() = 0;
     virtual void ShowSkyline(bool show) = 0;
+    /// Fades out, unloads every stage and starts the current level afresh.
+    virtual void LevelCompleteReset() = 0;
 
 protected:
     ~GameFlow() = default;

@@ -19,7 +19,7 @@ public:
     bool CompleteStage(bool forceComplete) override;
     void OnLevelProgressCompleted() override;
     /// Fades over to the next level.
-    void LevelCompleteReset();
+    void LevelCompleteReset() override;
 
     void LoadPatrolMinigame();
     void LoadChaseMiniGame(bool robber) override;

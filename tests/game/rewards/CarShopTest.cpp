@@ -5,12 +5,13 @@
 #include "engine/scene/Time.h"
 #include "game/common/Tuning.h"
 #include "game/common/screens/GameScreenManager.h"
-#include "game/minigames/citymap/CityMapButton.h"
+#include "game/flow/screens/CityMapButton.h"
 #include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarManager.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
 #include "settings/GameSettingsEvents.h"
+#include "settings/flow/CityMapSettings.h"
 
 namespace pw {
 namespace {
@@ -114,8 +115,11 @@ TEST_F(CarShopTest, TheBadgeAndTheNudgeWaitForCoinsAndForTheirTurn) {
     Brelvo::SetInt(BucketGameplay::LAST_LEVEL_UPGRADES_WAS_OPEN, 4);
     for (const auto& visit : visits) {
         Bank().OverrideMoney(visit.coins);
-        *CityMapButton::FtueActive = visit.mapTutorial;
+        // The map button teaches again two levels after it last did.
+        RemoteTuning().cityMapSettings->cityMetagameTutorial = true;
+        Brelvo::SetInt(BucketGameplay::MAP_FTUE_LAST_SHOWN, visit.mapTutorial ? visit.level - 2 : visit.level);
         ShowStartScreenOf(visit.level);
+        ASSERT_EQ(*CityMapButton::FtueActive, visit.mapTutorial) << visit.level;
         EXPECT_EQ(Session::Showing("Upgrade")->Find("Badge")->IsActive(), visit.badge) << visit.level;
         EXPECT_EQ(Shows("Nudge"), visit.nudge) << visit.level;
     }

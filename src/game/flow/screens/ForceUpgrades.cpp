@@ -6,7 +6,7 @@
 #include "game/common/Tuning.h"
 #include "game/common/save/GameBuckets.h"
 #include "game/flow/LevelManager.h"
-#include "game/minigames/citymap/CityMapButton.h"
+#include "game/flow/screens/CityMapButton.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
 
 namespace pw {

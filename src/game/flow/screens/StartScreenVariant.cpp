@@ -4,11 +4,10 @@
 #include "engine/fields/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
 #include "game/common/GameplayEvents.h"
 #include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/GameManager.h"
+#include "game/minigames/citymap/MoneyCounterPoint.h"
 #include "kit/tween/CoroutineUtils.h"
 
 namespace pw {
@@ -29,14 +28,7 @@ void StartScreenVariant::OnCreate() {
 }
 
 void StartScreenVariant::UpdateMoneyUIPosition() {
-    Vec3 position = m_money->LocalPosition() + Vec3(RectTransform::Of(Object()).GetSize() / 2.0f, 0);
-    for (const Camera* camera : World::FindComponents<Camera>()) {
-        if (camera->Object().GetLayer() == Layer("UI")) {
-            position = camera->ScreenToViewportPoint(position);
-            break;
-        }
-    }
-    GameplayEvents::SendMoneyUIPositionEvent(position);
+    AnnounceMoneyCounter(*m_money, Object());
 }
 
 void StartScreenVariant::TapToStart() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/minigames/citymap/CityElement.h"
+
+namespace pw {
+
+class CityCrime;
+class LineRenderer;
+class NavMeshAgent;
+
+/// A patrol car of the map. It drives to the crime it is given along the streets, drawing its route, slows in the
+/// turns, and solves the crime when it gets there.
+class CopCar : public CityElement {
+public:
+    static void Describe(Fields<CopCar>& fields);
+
+    void SetCrime(CityCrime& crime);
+    const Ref<CityCrime>& Crime() const { return m_crime; }
+    NavMeshAgent& Agent() const { return *m_navMeshAgent; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    Ref<NavMeshAgent> m_navMeshAgent;
+    Ref<LineRenderer> m_lineRenderer;
+    float m_slowDot = 0.7f;
+    float m_turnSpeed = 0.1f;
+    Ref<CityCrime> m_crime;
+    std::optional<float> m_startingSpeed;
+};
+
+} // namespace pw
