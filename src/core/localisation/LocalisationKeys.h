@@ -12,6 +12,7 @@ struct LocalisationKeys {
     static constexpr std::string_view ActionButton_Fine = "ActionButton.Fine";
     static constexpr std::string_view ActionButton_LetGo = "ActionButton.LetGo";
     static constexpr std::string_view ActionButton_Level = "ActionButton.Level";
+    static constexpr std::string_view ActionButton_OpensAtLevel = "ActionButton.OpensAtLevel";
     static constexpr std::string_view ActionButton_PullOver = "ActionButton.PullOver";
     static constexpr std::string_view ActionButton_Ram = "ActionButton.Ram";
     static constexpr std::string_view ActionButton_UsePA = "ActionButton.UsePA";
@@ -702,6 +703,8 @@ struct LocalisationKeys {
     static constexpr std::string_view SettingsScreen_EmailBody = "SettingsScreen.EmailBody";
     static constexpr std::string_view SettingsScreen_EmailRecipient = "SettingsScreen.EmailRecipient";
     static constexpr std::string_view SettingsScreen_EmailSubject = "SettingsScreen.EmailSubject";
+    static constexpr std::string_view SettingsScreen_NoMailProgram = "SettingsScreen.NoMailProgram";
+    static constexpr std::string_view SettingsScreen_WriteToUs = "SettingsScreen.WriteToUs";
 
     static constexpr std::string_view SpecialCarInfo_String1 = "SpecialCarInfo.String1";
     static constexpr std::string_view SpecialCarInfo_String2 = "SpecialCarInfo.String2";

@@ -84,6 +84,26 @@ TEST(PatrolScreen, SetsRemarksAndRequestsWithNoWordAloneOnALine) {
     }
 }
 
+TEST(PatrolScreen, ALockedRamSaysWhenItOpens) {
+    TestGame game;
+    game.StartLevel(0);
+    game.Player().Scan();
+    ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("SendLetGoButtonPress") != nullptr; }));
+    const Ref<SceneObject> ram = Session::Showing("Ram");
+    ASSERT_TRUE(ram);
+    EXPECT_FALSE(Session::ButtonFor("SendRamButtonPress")) << "locked on the first level";
+    EXPECT_FALSE(Session::Showing("LockedHint"));
+
+    game->Tap(*ram);
+    const Ref<SceneObject> hint = Session::Showing("LockedHint");
+    ASSERT_TRUE(hint);
+    const int opensAt = ToolManager::Instance()->LevelUnlocked(ToolManager::RAM) + 1;
+    EXPECT_EQ(hint->GetComponentInChildren<Text>()->GetText(), fmt::format("Opens at level {}", opensAt));
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::RAM), 0);
+    game->Step(200);
+    EXPECT_FALSE(Session::Showing("LockedHint")) << "it goes after a moment";
+}
+
 } // namespace
 
 } // namespace pw
