@@ -21,8 +21,8 @@ private:
     void OnUpdate() override;
     void SetTakingTaps(bool taking);
 
-    float m_scaleTime = 0.2f;   // seconds
-    float m_settleTime = 0.45f; // seconds without a tap, from the start of the scaling, before the buttons answer
+    float m_scaleTime = 0.2f;  // seconds
+    float m_settleTime = 0.6f; // seconds without a tap, from the start of the scaling, before the buttons answer
     bool m_isScaledDown = true;
     double m_settledAt = 0; // unscaled time
     bool m_isSettling = false;

@@ -2,8 +2,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/patrol/feedback/FlavourTextController.h"
 #include "game/patrol/feedback/PullOverSpeechBubbleController.h"
+#include "game/patrol/hud/ScanHint.h"
 #include "support/TestGame.h"
 #include "support/TextLines.h"
 
@@ -102,6 +104,35 @@ TEST(PatrolScreen, ALockedRamSaysWhenItOpens) {
     EXPECT_EQ(game->Results().Decisions(PlayerChoice::RAM), 0);
     game->Step(200);
     EXPECT_FALSE(Session::Showing("LockedHint")) << "it goes after a moment";
+}
+
+TEST(PatrolScreen, ShowsHowToScanOnlyToAPlayerWhoHasNotYetScanned) {
+    const struct {
+        int level;
+        float bar;
+        bool shown;
+    } cases[] = {{0, 0, true}, {0, 0.2f, false}, {2, 0, false}, {6, 0, false}, {10, 0, false}};
+    for (const auto& [level, bar, shown] : cases) {
+        EXPECT_EQ(ScanHint::IsNeeded(level, bar), shown) << level << " " << bar;
+    }
+
+    for (const int level : {0, 2, 7}) {
+        SCOPED_TRACE(level);
+        TestGame game;
+        game.StartLevel(level);
+        game->Tap(Vec2(0.5f, 0.42f));
+        game->Step(120);
+        ASSERT_TRUE(Session::Showing("PatrolGameScreen"));
+        EXPECT_EQ(Session::Showing("DragHint") != nullptr, level == 0);
+        if (level == 0) {
+            game.Player().Scan();
+            EXPECT_FALSE(Session::Showing("DragHint")) << "gone once a scan has begun";
+            game.Player().PlayUntil([] { return ProgressionManager::Instance()->ProgressionBarPercent() > 0; });
+            game.Player().PlayUntil([] { return Session::Showing("PatrolGameScreen") != nullptr; });
+            game->Step(120);
+            EXPECT_FALSE(Session::Showing("DragHint")) << "and it does not come back";
+        }
+    }
 }
 
 } // namespace
