@@ -7,12 +7,36 @@
 #include "support/ErrorWatch.h"
 #include "support/TempFolder.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace pw {
 
-/// The whole game on a data folder of its own, at its first start screen. Only the game's tests can use it.
+/// Runs in the locale of a country, as the player's device reports it, for as long as it lives.
+class InCountry {
+public:
+    explicit InCountry(const char* locale) {
+        if (const char* old = std::getenv("LC_ALL")) {
+            m_old = old;
+        }
+        ::setenv("LC_ALL", locale, 1);
+    }
+    ~InCountry() { m_old ? ::setenv("LC_ALL", m_old->c_str(), 1) : ::unsetenv("LC_ALL"); }
+    InCountry(const InCountry&) = delete;
+    InCountry& operator=(const InCountry&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+/// The whole game on a data folder of its own, at its first start screen. Only the game's tests can use it. Unless it
+/// is told otherwise, the phone is in a country that asks for no consent, so that no consent pop-up stands in the way.
 class TestGame : public ErrorWatch {
 public:
-    explicit TestGame(std::uint64_t seed = 1) : m_seed(seed) { Relaunch(); }
+    explicit TestGame(std::uint64_t seed = 1, const char* locale = "en_US.UTF-8") : m_country(locale), m_seed(seed) {
+        Relaunch();
+    }
 
     /// Quits as a closed window does, and starts again on the same saves. `booted` runs once the services exist, before
     /// the game has done anything with them.
@@ -39,6 +63,7 @@ public:
     Bot Player(Policy policy = Policy::FAIR) { return Bot(*m_session, policy, m_seed); }
 
 private:
+    InCountry m_country;
     TempFolder m_data;
     std::uint64_t m_seed;
     std::optional<Session> m_session;
