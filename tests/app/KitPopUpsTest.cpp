@@ -25,6 +25,7 @@ struct KitPopUpsTest : BootFixture {
 
     void AskForRating() {
         Settings().ratingsSettings->enabled = true;
+        Settings().ratingsSettings->showAfterXGames = 2;
         for (int play = 0; play < 2; ++play) {
             EXPECT_FALSE(PopUpBase::IsTherePopupActive());
             Brelvo::RecordNewPlay();

@@ -5,30 +5,10 @@
 #include "game/rewards/tools/ToolManager.h"
 #include "playtest/Bot.h"
 #include "support/ErrorWatch.h"
+#include "support/InCountry.h"
 #include "support/TempFolder.h"
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 namespace pw {
-
-/// Runs in the locale of a country, as the player's device reports it, for as long as it lives.
-class InCountry {
-public:
-    explicit InCountry(const char* locale) {
-        if (const char* old = std::getenv("LC_ALL")) {
-            m_old = old;
-        }
-        ::setenv("LC_ALL", locale, 1);
-    }
-    ~InCountry() { m_old ? ::setenv("LC_ALL", m_old->c_str(), 1) : ::unsetenv("LC_ALL"); }
-    InCountry(const InCountry&) = delete;
-    InCountry& operator=(const InCountry&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
 
 /// The whole game on a data folder of its own, at its first start screen. Only the game's tests can use it. Unless it
 /// is told otherwise, the phone is in a country that asks for no consent, so that no consent pop-up stands in the way.

@@ -106,7 +106,8 @@ TEST(Interrogation, RefusedBribeGoesOnTheRecord) {
     EXPECT_EQ(Session::Showing("Line3")->GetComponentInChildren<Text>()->GetText(),
               Brelvo::GetLocalisedText("Bribe.CrimeText"));
     EXPECT_FALSE(Session::ButtonFor("TakeBribe"));
-    EXPECT_TRUE(Session::ButtonFor("SendArrestButtonPress"));
+    EXPECT_TRUE(game->StepUntil([] { return Session::ButtonFor("SendArrestButtonPress") != nullptr; }, 30))
+        << "the choices take taps once they have settled";
 }
 
 TEST(Interrogation, AFingerHammeringAtShoutMakesNoChoiceAtTheWindow) {
