@@ -93,16 +93,19 @@ TEST(TrafficContent, EveryCarAndTheDriversManagersLoad) {
     EXPECT_TRUE(Resources::Load<Template>("Prefabs/Managers/Drivers"));
 }
 
-TEST(TrafficContent, NoTwoDriversOfTheMildPoolMakeTheSameExcuse) {
+TEST(TrafficContent, NoTwoDriversOfTheMildOrTheWorstPoolMakeTheSameExcuse) {
     const TestWorld world;
-    std::map<std::string, std::string> excuses;
-    for (const std::string& path : Resources::List("Drivers/Medium", ".json")) {
-        const auto driver = Resources::Load<DriverData>(path);
-        ASSERT_TRUE(driver);
-        const auto [first, isNew] = excuses.emplace(driver->driverReaction.crimeDescriptionKey, path);
-        EXPECT_TRUE(isNew) << path << " says what " << first->second << " says";
+    for (const char* pool : {"Drivers/Medium", "Drivers/Bad"}) {
+        SCOPED_TRACE(pool);
+        std::map<std::string, std::string> excuses;
+        for (const std::string& path : Resources::List(pool, ".json")) {
+            const auto driver = Resources::Load<DriverData>(path);
+            ASSERT_TRUE(driver);
+            const auto [first, isNew] = excuses.emplace(driver->driverReaction.crimeDescriptionKey, path);
+            EXPECT_TRUE(isNew) << path << " says what " << first->second << " says";
+        }
+        EXPECT_GT(excuses.size(), 30);
     }
-    EXPECT_GT(excuses.size(), 30);
 }
 
 } // namespace
