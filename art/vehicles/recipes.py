@@ -19,6 +19,9 @@ def recipes():
     for (name, body), paint in zip(patrol.BODIES.items(), SHOWROOM_PAINTS):
         yield Recipe(f'Models/Patrol/Body{name}.glb', patrol.body, *body, triangles=BODY_BUDGET)
         yield Recipe(f'Sprites/Shop/Body{name}.png', shop.car_picture, name, PATROL_PAINTS[paint])
+        # The shop shows each body in the paint that the player has on the car.
+        for paint_name, each_paint in PATROL_PAINTS.items():
+            yield Recipe(f'Sprites/Shop/Body{name}In{paint_name}.png', shop.car_picture, name, each_paint)
     for name, bar in LIGHT_BARS.items():
         yield Recipe(f'Models/Patrol/Lights{name}.glb', light_bar, bar, triangles=LIGHT_BAR_BUDGET)
         yield Recipe(f'Sprites/Shop/Lights{name}.png', shop.light_bar_picture, bar)

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/FramePacer.h"
 #include "engine/scene/Component.h"
 #include "support/ErrorWatch.h"
@@ -63,6 +64,44 @@ TEST_F(ApplicationTest, ASignalEndsTheLoopAsAClosedWindowDoes) {
     game->Run();
     EXPECT_EQ(NotesAtNextLaunch(), "pause quit ");
     EXPECT_FALSE(game->ShouldQuit());
+}
+
+/// Takes the variables away for as long as it lives, and puts back what they were.
+class WithoutVariables {
+public:
+    explicit WithoutVariables(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+    }
+    ~WithoutVariables() {
+        for (const auto& [name, value] : m_saved) {
+            value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+        }
+    }
+    WithoutVariables(const WithoutVariables&) = delete;
+    WithoutVariables& operator=(const WithoutVariables&) = delete;
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(ApplicationTest, WithNoDisplayItSaysSoAndHowToPlayOrTestAndFails) {
+    const WithoutVariables noDisplay{"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    std::string path = folder.Path().native();
+    std::vector<char*> arguments{const_cast<char*>("pathwarden"), const_cast<char*>("--data-dir"), path.data()};
+    std::vector<std::string> alerts;
+    testing::internal::CaptureStderr();
+    const int status = CommandLine::Play(arguments, [&](const std::string& alert) { alerts.push_back(alert); });
+    const std::string complaint = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(status, 0);
+    for (const char* advice : {"no display was found", "xvfb-run pathwarden", "pathwarden-playtest"}) {
+        EXPECT_THAT(complaint, testing::HasSubstr(advice));
+    }
+    EXPECT_THAT(alerts, testing::ElementsAre(testing::HasSubstr("no display was found")));
 }
 
 TEST(FramePacer, RunsSixtyTicksASecondOnAnyDisplay) {

@@ -18,6 +18,10 @@ namespace pw {
 
 /// The real first scene on a fake phone, ahead of a main scene that holds only a canvas.
 struct BootFixture : testing::Test, Tracked {
+    /// The phone is in a country that asks for no consent, unless a test moves it, so that the shipped settings put no
+    /// consent pop-up in the way.
+    BootFixture() { phone.device.facts.country = "US"; }
+
     /// Runs the boot steps. What the test installs in Ruzevore from `beforeBoot` stays in place of the real service.
     void Launch(const std::function<void()>& beforeBoot = [] {}) {
         world.reset();

@@ -27,6 +27,7 @@ struct KitPopUpsTest : BootFixture {
 
     void AskForRating() {
         Settings().ratingsSettings->enabled = true;
+        Settings().ratingsSettings->showAfterXGames = 2;
         for (int play = 0; play < 2; ++play) {
             EXPECT_FALSE(PopUpBase::IsTherePopupActive());
             Brelvo::RecordNewPlay();
@@ -51,12 +52,32 @@ TEST_F(KitPopUpsTest, TheSettingsSwitchSoundAndVibrationAndWriteToSupport) {
     EXPECT_THAT(opened,
                 ElementsAre(StartsWith("mailto:support@pathwarden.example?subject=Help%20with%20Pathwarden&body="),
                             "https://policy"));
+    EXPECT_FALSE(Showing("Sound")->Find("Icon")->IsActive());
+    EXPECT_TRUE(Showing("Muted")) << "the sound row shows that sound is off";
+    ASSERT_TRUE(Showing("SupportNote"));
+    EXPECT_EQ(Showing("SupportNote")->GetComponent<Text>()->GetText(),
+              "If no mail program opens, write to us at support@pathwarden.example");
+
+    // Where nothing takes the letter, the pop-up says so; a reopened pop-up shows the switch as it was left.
+    phone.urlOpener.succeeds = false;
+    Press("Support");
+    EXPECT_EQ(Showing("SupportNote")->GetComponent<Text>()->GetText(),
+              "No mail program opened. Write to us at support@pathwarden.example");
+    Press("Close");
+    world->StepSeconds(0.5f);
+    PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::PREFAB_NAME);
+    world->StepSeconds(0.5f);
+    EXPECT_TRUE(Showing("Muted"));
+    EXPECT_FALSE(Showing("SupportNote"));
+    Press("Sound");
+    EXPECT_FALSE(Showing("Muted"));
+    phone.urlOpener.succeeds = true;
 
     phone.reachability.isReachable = false;
     for (const char* button : {"Support", "Okay", "Close"}) {
         Press(button);
     }
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.size(), 3) << "offline, no letter is written";
     EXPECT_FALSE(PopUpBase::IsTherePopupActive());
 }
 

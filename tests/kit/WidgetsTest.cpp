@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "kit/widgets/ButtonGroupController.h"
 #include "kit/widgets/TextWriter.h"
@@ -59,6 +60,29 @@ TEST(ButtonGroupController, ScalesOnlyWhenItsStateChangesEvenWhileHidden) {
     object->SetActive(false);
     world.Step(20);
     EXPECT_EQ(object->LocalScale(), Vec3(0));
+}
+
+TEST(ButtonGroupController, TakesNoTapsUntilAQuietMomentAfterComingOn) {
+    TestWorld world;
+    const Ref<SceneObject> object = world.Build(R"({"scale": 0, "ButtonGroupController": {"settleTime": 0.5}})");
+    const Ref<ButtonGroupController> group = object->GetComponent<ButtonGroupController>();
+    EXPECT_FALSE(group->TakesTaps());
+    group->ScaleOnScreen();
+    EXPECT_FALSE(group->TakesTaps());
+    EXPECT_FALSE(object->GetComponent<CanvasGroup>()->IsInteractable());
+    world.Step(20);
+    world.Tap(Vec2(10));
+    world.Step(25);
+    EXPECT_FALSE(group->TakesTaps()) << "a tap in the moment starts it again";
+    world.Step(10);
+    EXPECT_TRUE(group->TakesTaps());
+    EXPECT_TRUE(object->GetComponent<CanvasGroup>()->IsInteractable());
+
+    world.Tap(Vec2(10));
+    world.Step(2);
+    EXPECT_TRUE(group->TakesTaps()) << "once settled, taps are the buttons'";
+    group->ScaleOffScreen();
+    EXPECT_FALSE(group->TakesTaps());
 }
 
 } // namespace

@@ -6,14 +6,18 @@
 #include "game/rewards/tools/ToolManager.h"
 #include "playtest/Bot.h"
 #include "support/ErrorWatch.h"
+#include "support/InCountry.h"
 #include "support/TempFolder.h"
 
 namespace pw {
 
-/// The whole game on a data folder of its own, at its first start screen. Only the game's tests can use it.
+/// The whole game on a data folder of its own, at its first start screen. Only the game's tests can use it. Unless it
+/// is told otherwise, the phone is in a country that asks for no consent, so that no consent pop-up stands in the way.
 class TestGame : public ErrorWatch {
 public:
-    explicit TestGame(std::uint64_t seed = 1) : m_seed(seed) { Relaunch(); }
+    explicit TestGame(std::uint64_t seed = 1, const char* locale = "en_US.UTF-8") : m_country(locale), m_seed(seed) {
+        Relaunch();
+    }
 
     /// Quits as a closed window does, and starts again on the same saves. `booted` runs once the services exist, before
     /// the game has done anything with them.
@@ -48,6 +52,7 @@ public:
     Bot Player(Policy policy = Policy::FAIR) { return Bot(*m_session, policy, m_seed); }
 
 private:
+    InCountry m_country;
     TempFolder m_data;
     std::uint64_t m_seed;
     std::optional<Session> m_session;

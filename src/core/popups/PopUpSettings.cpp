@@ -5,6 +5,7 @@
 #include "core/popups/SupportMail.h"
 #include "core/ui/UIAnimator.h"
 #include "engine/fields/Fields.h"
+#include "engine/ui/graphics/Text.h"
 #include "platform/Platform.h"
 #include "platform/services/UrlOpener.h"
 #include "settings/GameSettings.h"
@@ -43,6 +44,9 @@ void PopUpSettings::Describe(Fields<PopUpSettings>& fields) {
     fields.Add("hapticToggleGroup", &PopUpSettings::m_hapticToggleGroup);
     fields.Add("hapticToggle", &PopUpSettings::m_hapticToggle);
     fields.Add("privacyPolicyButton", &PopUpSettings::m_privacyPolicyButton);
+    fields.Add("soundOnIcon", &PopUpSettings::m_soundOnIcon);
+    fields.Add("soundOffIcon", &PopUpSettings::m_soundOffIcon);
+    fields.Add("supportNote", &PopUpSettings::m_supportNote);
     fields.Action("OnSoundTogglePressed", &PopUpSettings::OnSoundTogglePressed);
     fields.Action("OnHapticTogglePressed", &PopUpSettings::OnHapticTogglePressed);
     fields.Action("OnEmailPressed", &PopUpSettings::OnEmailPressed);
@@ -54,11 +58,22 @@ void PopUpSettings::OnStart() {
     ConfigureSound();
     ConfigureHaptic();
     ConfigurePrivacyPolicy();
+    if (m_supportNote) {
+        m_supportNote->Object().SetActive(false);
+    }
     Ruzevore::Audio()->PlayButtonPositive();
 }
 
 void PopUpSettings::ConfigureSound() {
     ShowSwitch(m_soundToggle, Ruzevore::Audio()->SFXEnabled());
+    ShowSoundIcon(Ruzevore::Audio()->SFXEnabled());
+}
+
+void PopUpSettings::ShowSoundIcon(bool isOn) {
+    if (m_soundOnIcon && m_soundOffIcon) {
+        m_soundOnIcon->SetActive(isOn);
+        m_soundOffIcon->SetActive(!isOn);
+    }
 }
 
 void PopUpSettings::ConfigureHaptic() {
@@ -74,6 +89,7 @@ void PopUpSettings::OnSoundTogglePressed() {
     const bool isOn = !Ruzevore::Audio()->SFXEnabled();
     Ruzevore::Audio()->SetSFXEnabled(isOn);
     SlideSwitch(m_soundToggle, isOn);
+    ShowSoundIcon(isOn);
 }
 
 void PopUpSettings::OnHapticTogglePressed() {
@@ -86,15 +102,23 @@ void PopUpSettings::OnEmailPressed() {
     if (Brelvo::IsInAirplaneMode()) {
         Brelvo::ShowPopUpInfo({});
         Ruzevore::Audio()->PlayButtonNegative();
-    } else {
-        CreateEmail();
-        Ruzevore::Audio()->PlayButtonPositive();
+        return;
+    }
+    const bool isTaken = CreateEmail();
+    Ruzevore::Audio()->PlayButtonPositive();
+    // A program can take the letter and still open nothing, so the address stays in sight either way.
+    if (m_supportNote) {
+        m_supportNote->SetText(Brelvo::GetLocalisedText(
+            isTaken ? LocalisationKeys::SettingsScreen_WriteToUs : LocalisationKeys::SettingsScreen_NoMailProgram,
+            Brelvo::GetLocalisedText(LocalisationKeys::SettingsScreen_EmailRecipient)));
+        m_supportNote->Object().SetActive(true);
     }
 }
 
-void PopUpSettings::CreateEmail() {
-    SupportMail::Compose(Brelvo::GetLocalisedText(LocalisationKeys::SettingsScreen_EmailRecipient),
-                         LocalisationKeys::SettingsScreen_EmailSubject, LocalisationKeys::SettingsScreen_EmailBody);
+bool PopUpSettings::CreateEmail() {
+    return SupportMail::Compose(Brelvo::GetLocalisedText(LocalisationKeys::SettingsScreen_EmailRecipient),
+                                LocalisationKeys::SettingsScreen_EmailSubject,
+                                LocalisationKeys::SettingsScreen_EmailBody);
 }
 
 void PopUpSettings::OnPrivacyPolicyPressed() {

@@ -6,7 +6,11 @@
 
 namespace pw {
 
-/// The player's switches for sound and vibration, and the ways to the support address and the privacy policy.
+class Text;
+
+/// The player's switches for sound and vibration, and the ways to the support address and the privacy policy. The sound
+/// row's icon shows whether sound is on, and a letter to support leaves the address in sight, for where no mail program
+/// takes it.
 class PopUpSettings : public PopUpBase {
 public:
     static constexpr std::string_view PREFAB_NAME = "Prefabs/Popups/PopUpSettings";
@@ -24,12 +28,18 @@ private:
     void ConfigureSound();
     void ConfigureHaptic();
     void ConfigurePrivacyPolicy();
-    static void CreateEmail();
+    /// False when nothing took the letter.
+    static bool CreateEmail();
+    void ShowSoundIcon(bool isOn);
 
     Ref<UIAnimator> m_soundToggle;
     Ref<SceneObject> m_hapticToggleGroup;
     Ref<UIAnimator> m_hapticToggle;
     Ref<SceneObject> m_privacyPolicyButton;
+    /// Optional: the sound row's icons for on and off, and the line under the support button.
+    Ref<SceneObject> m_soundOnIcon;
+    Ref<SceneObject> m_soundOffIcon;
+    Ref<Text> m_supportNote;
 };
 
 } // namespace pw

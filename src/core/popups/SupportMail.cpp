@@ -12,11 +12,11 @@
 
 namespace pw {
 
-void SupportMail::Compose(std::string_view recipient, std::string_view subjectKey, std::string_view bodyKey) {
+bool SupportMail::Compose(std::string_view recipient, std::string_view subjectKey, std::string_view bodyKey) {
     const std::string gameName = Brelvo::GetLocalisedText(LocalisationKeys::Generic_GameName);
     const std::string subject = Url::Escape(Brelvo::GetLocalisedText(subjectKey, gameName));
     const std::string body = Url::Escape(Brelvo::GetLocalisedText(bodyKey, Ruzevore::Server()->GetPlayerID()));
-    Platform::Get().urlOpener.Open(fmt::format("mailto:{}?subject={}&body={}", recipient, subject, body));
+    return Platform::Get().urlOpener.Open(fmt::format("mailto:{}?subject={}&body={}", recipient, subject, body));
 }
 
 } // namespace pw

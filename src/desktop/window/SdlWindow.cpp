@@ -1,7 +1,9 @@
 #include "desktop/window/SdlWindow.h"
 
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -18,6 +20,24 @@ constexpr float SPREAD_EACH_NOTCH = 40;
 
 [[noreturn]] void FailToOpen() {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// A driver that draws to no screen is taken only when asked for by name: found by chance, the game would run unseen.
+bool DrawsNowhere(const char* driver) {
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+[[noreturn]] void FailForWantOfADisplay() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(
+        "no display was found (neither DISPLAY nor WAYLAND_DISPLAY leads to one). To play, start it on a desktop, or "
+        "on a virtual one: xvfb-run pathwarden. To test without a display, use pathwarden-playtest, which needs none, "
+        "or set SDL_VIDEODRIVER=offscreen to run the game unseen");
 }
 
 glm::ivec2 SizeToSuitScreen() {
@@ -72,8 +92,15 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const bool isDriverChosen = IsSet("SDL_VIDEODRIVER");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!isDriverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+            FailForWantOfADisplay();
+        }
         FailToOpen();
+    }
+    if (!isDriverChosen && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+        FailForWantOfADisplay();
     }
 }
 

@@ -5,16 +5,27 @@
 namespace pw {
 
 /// Pops a group of buttons onto the screen, and shrinks it away. Author it at scale 0.
+///
+/// A group that has just come on takes no taps for a moment, and each tap in that moment starts the moment again: a
+/// finger still hammering at the button that was there before cannot make the choice that has taken its place.
 class ButtonGroupController : public Component {
 public:
     static void Describe(Fields<ButtonGroupController>& fields);
 
     void ScaleOnScreen();
     void ScaleOffScreen();
+    /// False while the group is off the screen, or has only just come on.
+    bool TakesTaps() const;
 
 private:
-    float m_scaleTime = 0.2f; // seconds
+    void OnUpdate() override;
+    void SetTakingTaps(bool taking);
+
+    float m_scaleTime = 0.2f;  // seconds
+    float m_settleTime = 0.6f; // seconds without a tap, from the start of the scaling, before the buttons answer
     bool m_isScaledDown = true;
+    double m_settledAt = 0; // unscaled time
+    bool m_isSettling = false;
 };
 
 } // namespace pw

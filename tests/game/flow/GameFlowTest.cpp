@@ -84,6 +84,28 @@ TEST(GameFlow, APatrolThatIsLoadedDirectlyStartsWithoutATap) {
     EXPECT_NO_THROW(game.Player().Scan());
 }
 
+TEST(GameFlow, TheShippedSettingsAskForConsentWhereItIsNeededAndForARatingAfterAGoodRun) {
+    for (const auto& [locale, asks] : {std::pair("de_DE.UTF-8", true), {"en_US.UTF-8", false}}) {
+        SCOPED_TRACE(locale);
+        TestGame game(1, locale);
+        game->Step(120);
+        EXPECT_EQ(Session::Showing("PopUpGDPR") != nullptr, asks);
+        if (!asks) {
+            continue;
+        }
+        EXPECT_TRUE(Session::ButtonFor("OnAgreePressed") || Session::ButtonFor("OnTickPressed"));
+        bool rated = false;
+        game.Player().PlayUntil([&] {
+            rated = rated || Session::Showing("RatePopUp") != nullptr;
+            EXPECT_FALSE(rated && game->Results().Levels() < 3) << "asked before a run of three days";
+            return game->Results().Levels() >= 3 && Bot::IsAtStartScreen();
+        });
+        game->Step(60);
+        EXPECT_TRUE(rated || Session::Showing("RatePopUp")) << "no rating after three days";
+        EXPECT_FALSE(Session::Showing("PopUpGDPR")) << "asked once";
+    }
+}
+
 } // namespace
 
 } // namespace pw

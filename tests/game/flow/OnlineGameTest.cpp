@@ -6,6 +6,7 @@
 #include "playtest/Bot.h"
 #include "settings/GameSettings.h"
 #include "support/ErrorWatch.h"
+#include "support/InCountry.h"
 #include "support/TempFolder.h"
 #include "support/backend/TestBackend.h"
 
@@ -28,6 +29,7 @@ struct OnlineGame : testing::Test, ErrorWatch {
     static std::string SettingsGroup() { return Ruzevore::GameSettings()->GetGameSettings()->abGroup; }
     static std::string LevelName() { return std::string(LevelManager::Instance()->GetLevelData()->Name()); }
 
+    const InCountry country{"en_US.UTF-8"};
     TestBackend backend;
     TempFolder folder;
     std::optional<Session> session;

@@ -2,10 +2,12 @@
 #include "base/EnumNames.h"
 #include "core/Brelvo.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/common/progress/ProgressionManager.h"
 #include "game/minigames/interrogation/InterrogationGameScreen.h"
 #include "game/patrol/drivers/CharacterController.h"
+#include "game/patrol/drivers/Driver.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/rewards/coins/SimpleBank.h"
 
@@ -104,7 +106,41 @@ TEST(Interrogation, RefusedBribeGoesOnTheRecord) {
     EXPECT_EQ(Session::Showing("Line3")->GetComponentInChildren<Text>()->GetText(),
               Brelvo::GetLocalisedText("Bribe.CrimeText"));
     EXPECT_FALSE(Session::ButtonFor("TakeBribe"));
-    EXPECT_TRUE(Session::ButtonFor("SendArrestButtonPress"));
+    EXPECT_TRUE(game->StepUntil([] { return Session::ButtonFor("SendArrestButtonPress") != nullptr; }, 30))
+        << "the choices take taps once they have settled";
+}
+
+TEST(Interrogation, AFingerHammeringAtShoutMakesNoChoiceAtTheWindow) {
+    StagedGame game;
+    const auto stubborn = Resources::Load<DriverData>("Drivers/Medium/ShavesWhileDriving");
+    game.Player().PlayUntil([&] {
+        for (const Ref<Car>& car : StagedGame::Traffic()) {
+            if (car->GetDriverData() != stubborn) {
+                car->OverrideCar(stubborn);
+            }
+        }
+        return Session::ButtonFor("SendPAButtonPress") != nullptr;
+    });
+    // Where the pull-over button and then Shout stand, as fast as a thumb goes, until well after the window is down.
+    const Vec2 shout = Session::CenterOf(*Session::ButtonFor("SendPAButtonPress"));
+    int tapsAtTheWindow = 0;
+    for (int frame = 0; frame < 60 * 20 && tapsAtTheWindow < 12; frame += 8) {
+        game->Tap(shout);
+        game->Step(5);
+        tapsAtTheWindow += Session::Showing("Decisions") != nullptr ? 1 : 0;
+    }
+    ASSERT_EQ(tapsAtTheWindow, 12) << "the window's choices never showed";
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::FINE), 0);
+    EXPECT_TRUE(Session::Showing("InterrogationGameScreen"));
+    EXPECT_FALSE(Session::ButtonFor("SendTicketButtonPress")) << "still hammered";
+
+    // Once the finger rests for a moment, the choices answer, and one tap makes one choice.
+    ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("SendTicketButtonPress") != nullptr; }, 60));
+    game->Tap(*Session::ButtonFor("SendTicketButtonPress"));
+    game->Tap(shout);
+    ASSERT_TRUE(game.RunUntilStartScreen());
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::FINE), 1);
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::ARREST) + game->Results().Decisions(PlayerChoice::LET_GO), 0);
 }
 
 } // namespace

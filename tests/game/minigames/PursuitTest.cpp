@@ -132,7 +132,7 @@ TEST(Pursuit, OnlyACaughtRobberTriplesTheLevelsReward) {
         ASSERT_TRUE(game->StepUntil([] { return Session::Showing("LevelCompleteScreen") != nullptr; }));
         game->Step(150);
         // The sixth level's 170, doubled, and tripled for the robber.
-        EXPECT_EQ(Session::Showing("Reward")->GetComponentInChildren<Text>()->GetText(), caught ? "1020" : "340");
+        EXPECT_EQ(Session::Showing("Reward")->GetComponentInChildren<Text>()->GetText(), caught ? "1,020" : "340");
     }
 }
 

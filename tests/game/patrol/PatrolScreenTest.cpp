@@ -2,8 +2,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/common/progress/ProgressionManager.h"
 #include "game/patrol/feedback/FlavourTextController.h"
 #include "game/patrol/feedback/PullOverSpeechBubbleController.h"
+#include "game/patrol/hud/ScanHint.h"
 #include "support/TestGame.h"
 #include "support/TextLines.h"
 
@@ -81,6 +83,55 @@ TEST(PatrolScreen, SetsRemarksAndRequestsWithNoWordAloneOnALine) {
             }
         }
         EXPECT_GT(broken, 0) << "no text needed two lines, so nothing was tried";
+    }
+}
+
+TEST(PatrolScreen, ALockedRamSaysWhenItOpens) {
+    TestGame game;
+    game.StartLevel(0);
+    game.Player().Scan();
+    ASSERT_TRUE(game->StepUntil([] { return Session::ButtonFor("SendLetGoButtonPress") != nullptr; }));
+    const Ref<SceneObject> ram = Session::Showing("Ram");
+    ASSERT_TRUE(ram);
+    EXPECT_FALSE(Session::ButtonFor("SendRamButtonPress")) << "locked on the first level";
+    EXPECT_FALSE(Session::Showing("LockedHint"));
+
+    game->Tap(*ram);
+    const Ref<SceneObject> hint = Session::Showing("LockedHint");
+    ASSERT_TRUE(hint);
+    const int opensAt = ToolManager::Instance()->LevelUnlocked(ToolManager::RAM) + 1;
+    EXPECT_EQ(hint->GetComponentInChildren<Text>()->GetText(), fmt::format("Opens at level {}", opensAt));
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::RAM), 0);
+    game->Step(200);
+    EXPECT_FALSE(Session::Showing("LockedHint")) << "it goes after a moment";
+}
+
+TEST(PatrolScreen, ShowsHowToScanOnlyToAPlayerWhoHasNotYetScanned) {
+    const struct {
+        int level;
+        float bar;
+        bool shown;
+    } cases[] = {{0, 0, true}, {0, 0.2f, false}, {2, 0, false}, {6, 0, false}, {10, 0, false}};
+    for (const auto& [level, bar, shown] : cases) {
+        EXPECT_EQ(ScanHint::IsNeeded(level, bar), shown) << level << " " << bar;
+    }
+
+    for (const int level : {0, 2, 7}) {
+        SCOPED_TRACE(level);
+        TestGame game;
+        game.StartLevel(level);
+        game->Tap(Vec2(0.5f, 0.42f));
+        game->Step(120);
+        ASSERT_TRUE(Session::Showing("PatrolGameScreen"));
+        EXPECT_EQ(Session::Showing("DragHint") != nullptr, level == 0);
+        if (level == 0) {
+            game.Player().Scan();
+            EXPECT_FALSE(Session::Showing("DragHint")) << "gone once a scan has begun";
+            game.Player().PlayUntil([] { return ProgressionManager::Instance()->ProgressionBarPercent() > 0; });
+            game.Player().PlayUntil([] { return Session::Showing("PatrolGameScreen") != nullptr; });
+            game->Step(120);
+            EXPECT_FALSE(Session::Showing("DragHint")) << "and it does not come back";
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace pw {
 namespace {
 
@@ -89,6 +91,21 @@ TEST(TrafficContent, EveryCarAndTheDriversManagersLoad) {
         EXPECT_TRUE(Resources::Load<Template>(path)) << path;
     }
     EXPECT_TRUE(Resources::Load<Template>("Prefabs/Managers/Drivers"));
+}
+
+TEST(TrafficContent, NoTwoDriversOfTheMildOrTheWorstPoolMakeTheSameExcuse) {
+    const TestWorld world;
+    for (const char* pool : {"Drivers/Medium", "Drivers/Bad"}) {
+        SCOPED_TRACE(pool);
+        std::map<std::string, std::string> excuses;
+        for (const std::string& path : Resources::List(pool, ".json")) {
+            const auto driver = Resources::Load<DriverData>(path);
+            ASSERT_TRUE(driver);
+            const auto [first, isNew] = excuses.emplace(driver->driverReaction.crimeDescriptionKey, path);
+            EXPECT_TRUE(isNew) << path << " says what " << first->second << " says";
+        }
+        EXPECT_GT(excuses.size(), 30);
+    }
 }
 
 } // namespace

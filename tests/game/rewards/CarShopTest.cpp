@@ -2,7 +2,9 @@
 #include "core/loading/ProgressManager.h"
 #include "core/ui/Screen.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/common/Tuning.h"
 #include "game/common/screens/GameScreenManager.h"
 #include "game/flow/screens/CityMapButton.h"
@@ -164,6 +166,35 @@ TEST_F(CarShopTest, TheCarGleamsOnlyInChrome) {
     for (const auto& [id, gleams] : {std::pair("PaintGold", true), {"BodyBubble", true}, {"PaintGrape", false}}) {
         Shop().ItemPurchased(*Shop().FindItem(id));
         EXPECT_EQ(IsFitted("Gleam"), gleams) << id;
+    }
+}
+
+TEST_F(CarShopTest, ShowsEachBodyInThePaintOnTheCar) {
+    const auto pictured = [](std::string_view body) {
+        std::set<std::string> sprites;
+        for (const Ref<Image>& image : World::FindComponents<Image>(Inactive::INCLUDE)) {
+            for (const SceneObject* above = image->Object().Parent(); above && image->GetSprite();
+                 above = above->Parent()) {
+                if (above->Name() == body) {
+                    sprites.insert(image->GetSprite()->ResourcePath());
+                }
+            }
+        }
+        return sprites;
+    };
+    OpenShopWith(260);
+    Tap("Bodies");
+    game->Step(30);
+    EXPECT_THAT(pictured("BodyHauler"), testing::Contains("Sprites/Shop/BodyHaulerInMidnight"));
+    Tap("Paint");
+    game->Step(30);
+    Tap("PaintCherry");
+    EXPECT_EQ(Shop().GetEquippedItemsAsSingleString(PAINT), "PaintCherry");
+    EXPECT_THAT(pictured("PaintForest"), testing::Contains("Sprites/Shop/PaintForest")) << "paints keep their own";
+    Tap("Bodies");
+    game->Step(30);
+    for (const char* body : {"BodyHauler", "BodyBubble", "BodyCruiser"}) {
+        EXPECT_THAT(pictured(body), testing::Contains(fmt::format("Sprites/Shop/{}InCherry", body)));
     }
 }
 

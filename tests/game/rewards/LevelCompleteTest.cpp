@@ -10,6 +10,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/results/LevelCompleteScreen.h"
 #include "game/rewards/earnings/EarningsQTE.h"
+#include "game/rewards/earnings/EarningsText.h"
+#include "game/rewards/earnings/QuickTimeEventRewardPopup.h"
 
 namespace pw {
 namespace {
@@ -175,6 +177,18 @@ TEST_F(LevelComplete, ACollectWhileTheVideoLoadsNeitherPaysNorLosesTheVideo) {
         }
         EXPECT_EQ(Paid(), result == VideoResult::Finished ? 640 : 320);
     }
+}
+
+TEST_F(LevelComplete, SumsGroupTheirDigitsAsTheCoinCounterDoes) {
+    const std::pair<std::int64_t, const char*> sums[] = {
+        {0, "0"}, {999, "999"}, {1200, "1,200"}, {1234567, "1,234,567"}};
+    for (const auto& [sum, text] : sums) {
+        EXPECT_EQ(EarningsText::Coins(sum), text);
+    }
+    // The claim keeps seven significant digits: grouped while it has them all, in exponent form beyond.
+    EXPECT_EQ(QuickTimeEventRewardPopup::ClaimText(1150), "1,150");
+    EXPECT_EQ(QuickTimeEventRewardPopup::ClaimText(9999999), "9,999,999");
+    EXPECT_EQ(QuickTimeEventRewardPopup::ClaimText(1.2345678e8f), "1.234568E+08");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/rewards/earnings/EarningsQTE.h"
+#include "game/rewards/earnings/EarningsText.h"
 #include "kit/AnimatorHelper.h"
 #include "kit/tween/AutoExtensions.h"
 
@@ -105,7 +106,7 @@ Routine LevelCompleteScreen::ShowDoubling() {
 }
 
 void LevelCompleteScreen::ShowReward(std::int64_t amount) {
-    m_rewardText->SetText(std::to_string(amount));
+    m_rewardText->SetText(EarningsText::Coins(amount));
 }
 
 void LevelCompleteScreen::ShowThemeProgress() {

@@ -19,6 +19,7 @@ void LockInputController::Describe(Fields<LockInputController>& fields) {
     fields.Add("lockVisuals", &LockInputController::m_lockVisuals);
     fields.Add("button", &LockInputController::m_button);
     fields.Add("unlockLevel", &LockInputController::m_unlockLevel);
+    fields.Add("lockedHint", &LockInputController::m_lockedHint);
 }
 
 void LockInputController::Config() {
@@ -27,13 +28,38 @@ void LockInputController::Config() {
     const bool isUnlocked = !m_tool || tools.HasToolUnlocked(m_tool->toolID);
     m_lockVisuals->SetActive(!isUnlocked);
     m_unlockLevel->Object().SetActive(!isUnlocked);
+    m_opensAtLevel = isUnlocked ? 0 : std::int64_t{tools.LevelUnlocked(m_tool->toolID)} + 1;
     if (isUnlocked) {
         UnlockInput();
+        m_hinting.Stop();
+        if (m_lockedHint) {
+            m_lockedHint->SetActive(false);
+        }
     } else {
         LockInput();
-        m_unlockLevel->SetText(
-            Brelvo::GetLocalisedText("ActionButton.Level", std::int64_t{tools.LevelUnlocked(m_tool->toolID)} + 1));
+        m_unlockLevel->SetText(Brelvo::GetLocalisedText("ActionButton.Level", m_opensAtLevel));
     }
+}
+
+void LockInputController::OnPointerClick(const PointerEvent& /*event*/) {
+    if (m_opensAtLevel > 0 && m_lockedHint) {
+        m_hinting.Stop();
+        m_hinting = StartRoutine(ShowWhenItOpens());
+    }
+}
+
+void LockInputController::OnDisable() {
+    if (m_lockedHint) {
+        m_lockedHint->SetActive(false);
+    }
+}
+
+Routine LockInputController::ShowWhenItOpens() {
+    m_lockedHint->GetComponentInChildren<Text>(Inactive::INCLUDE)
+        ->SetText(Brelvo::GetLocalisedText("ActionButton.OpensAtLevel", m_opensAtLevel));
+    m_lockedHint->SetActive(true);
+    co_await Seconds(HINT_TIME);
+    m_lockedHint->SetActive(false);
 }
 
 void LockInputController::UnlockInput() {

@@ -15,6 +15,8 @@ namespace EarningsText {
 
 /// The number in the localised format with this key; with an empty key, the bare number.
 std::string Format(const std::string& key, std::int64_t number);
+/// A sum of coins with its digits grouped as the coin counter groups them.
+std::string Coins(std::int64_t coins);
 /// Labels beyond the multipliers keep their text.
 void WriteMultipliers(std::span<const Ref<Text>> labels, std::span<const int> multipliers, const std::string& key);
 

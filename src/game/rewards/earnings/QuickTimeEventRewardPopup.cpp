@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace pw {
 
 PW_REGISTER(QuickTimeEventRewardPopup);
@@ -28,13 +30,19 @@ void QuickTimeEventRewardPopup::OnStart() {
     m_missOutButton->Clicked.Add(this, &QuickTimeEventRewardPopup::OnMissOutClicked);
 }
 
+/// A sum kept to seven significant digits: grouped while they are all there, and in exponent form beyond.
+std::string QuickTimeEventRewardPopup::ClaimText(float sum) {
+    constexpr float EXACT_BELOW = 1e7f;
+    return std::abs(sum) < EXACT_BELOW ? EarningsText::Coins(std::llround(sum)) : fmt::format("{:.7G}", sum);
+}
+
 void QuickTimeEventRewardPopup::Config(std::int64_t earning, int multiplier, std::span<const int> multipliers,
                                        float delay, Callback<> claimedClicked, Callback<> missOutClicked) {
     EarningsText::WriteMultipliers(m_spinnerText, multipliers, m_textFormat);
     m_claimedClicked = std::move(claimedClicked);
     m_missOutClicked = std::move(missOutClicked);
-    m_claimButtonText->SetText(fmt::format("{:.7G}", static_cast<float>(earning * multiplier)));
-    m_missOutButtonText->SetText(std::to_string(earning));
+    m_claimButtonText->SetText(ClaimText(static_cast<float>(earning * multiplier)));
+    m_missOutButtonText->SetText(EarningsText::Coins(earning));
     m_bodyText->SetText(Brelvo::GetLocalisedText(LOCALISATION_QTE_POP_UP_KEY, multiplier));
     StartRoutine(ShowMissOut(delay));
 }

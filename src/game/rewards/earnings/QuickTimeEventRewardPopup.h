@@ -16,6 +16,8 @@ public:
     static void Describe(Fields<QuickTimeEventRewardPopup>& fields);
 
     /// The miss-out button shows after `delay` seconds of real time.
+    /// The claim button's text for a sum.
+    static std::string ClaimText(float sum);
     void Config(std::int64_t earning, int multiplier, std::span<const int> multipliers, float delay,
                 Callback<> claimedClicked, Callback<> missOutClicked);
     void OnClaimedClicked() { Answer(m_claimedClicked); }

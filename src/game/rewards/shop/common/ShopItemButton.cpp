@@ -3,6 +3,8 @@
 #include "core/Brelvo.h"
 #include "core/ui/UIAnimator.h"
 #include "engine/fields/Fields.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -12,6 +14,8 @@
 #include "game/rewards/shop/common/ShopSound.h"
 #include "game/rewards/shop/kit/KitShopManager.h"
 #include "kit/AnimatorHelper.h"
+
+#include <fmt/format.h>
 
 namespace pw {
 
@@ -60,7 +64,7 @@ template <class Shop>
 void ShopItemButton<Shop>::Config(std::shared_ptr<Item> data) {
     m_data = std::move(data);
     Object().SetName(m_data->clientID);
-    m_icon->SetSprite(m_data->displayImage);
+    m_icon->SetSprite(Picture());
     m_price->SetText(m_priceFormat.empty() ? "$" + std::to_string(m_data->price)
                                            : Brelvo::GetLocalisedText(m_priceFormat, m_data->price));
     UpdateButton();
@@ -88,7 +92,26 @@ void ShopItemButton<Shop>::UpdateButton() {
     m_videoRewardButton->Object().SetActive(locked && m_data->isRewardVideo);
     m_price->Object().SetActive(locked && !m_data->isRewardVideo);
     m_lockedImage->Object().SetActive(locked);
+    m_icon->SetSprite(Picture());
     Shop::Play(*m_animator, StateName());
+}
+
+template <class Shop>
+std::shared_ptr<Sprite> ShopItemButton<Shop>::Picture() const {
+    if constexpr (std::same_as<Shop, CarShop>) {
+        constexpr std::string_view PAINT_PREFIX = "Paint";
+        const auto paint = m_data->category == CarPartCategory::BODIES
+                               ? Shop::Manager::Instance()->GetEquippedItem(CarPartCategory::PAINT)
+                               : nullptr;
+        if (paint && paint->clientID.starts_with(PAINT_PREFIX)) {
+            const std::string path =
+                fmt::format("Sprites/Shop/{}In{}", m_data->clientID, paint->clientID.substr(PAINT_PREFIX.size()));
+            if (auto painted = Resources::Load<Sprite>(path)) {
+                return painted;
+            }
+        }
+    }
+    return m_data->displayImage;
 }
 
 template <class Shop>

@@ -20,6 +20,8 @@ public:
 
     void Config(std::shared_ptr<Item> data);
     void UpdateButton();
+    /// A body is shown in the paint that the car has.
+    std::shared_ptr<Sprite> Picture() const;
     void OnButtonPressed();
     void ShowVFX();
 
