@@ -15,6 +15,7 @@ struct LocalisationKeys {
     static constexpr std::string_view ActionButton_PullOver = "ActionButton.PullOver";
     static constexpr std::string_view ActionButton_Ram = "ActionButton.Ram";
     static constexpr std::string_view ActionButton_UsePA = "ActionButton.UsePA";
+    static constexpr std::string_view ActionButton_Waiting = "ActionButton.Waiting";
 
     static constexpr std::string_view Android_Okay = "Android.Okay";
     static constexpr std::string_view Android_StoragePermissionTitle = "Android.StoragePermissionTitle";
