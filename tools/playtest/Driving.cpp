@@ -90,7 +90,47 @@ float ChooseLine(Vec3 own, const Car& suspect) {
     return best;
 }
 
+/// What the reactive driver has in mind: where across the road to be, until it looks again.
+struct Intent {
+    const Car* suspect = nullptr;
+    float line = 0;
+    int framesToNextLook = 0;
+};
+
+Driving::Driver g_driver = Driving::Driver::SCRIPTED;
+Intent g_intent;
+
+/// A person looks at the road ahead and at the runner, not at the whole road: a car that blocks the way is seen only
+/// once it is near, and the lane taken to pass it is the nearest free one, with a preference for the runner's side.
+float ChooseLineByEye(Vec3 own, const Car& suspect) {
+    constexpr float SIGHT = 55;
+    constexpr float ROOM = 14; // what a lane must have clear beyond the car that blocks this one
+    const Vec3 prey = suspect.Object().Position();
+    const float blocked = ClearRun(own.x, own.z, &suspect);
+    if (blocked > std::min(prey.z - own.z, SIGHT)) {
+        return ClearRun(prey.x, own.z, &suspect) > std::min(prey.z - own.z, SIGHT) ? prey.x : own.x;
+    }
+    float best = own.x;
+    float bestScore = -Physics::UNLIMITED;
+    for (int lane = 0; lane < RoadManager::Instance()->NumberOfLanes(); ++lane) {
+        const float x = RoadManager::Instance()->GetLanePos(lane);
+        if (std::min(ClearRun(x, own.z, &suspect), SIGHT) < blocked + ROOM) {
+            continue;
+        }
+        const float score = -std::abs(x - own.x) - 0.3f * std::abs(x - prey.x);
+        if (score > bestScore) {
+            best = x;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+void Driving::SetDriver(Driver driver) {
+    g_driver = driver;
+}
 
 bool Driving::Aim(Session& session) {
     const ScannerController& scanner =
@@ -128,8 +168,19 @@ void Driving::Pursue(Session& session) {
         return;
     }
     const Vec3 own = CarManager::GetCurrentPlayerCar()->Object().Position();
-    const float drag = Clamp((ChooseLine(own, *suspect) - own.x) * 3 / LocalTuning().chaseTurnAmount, -0.48f, 0.48f);
-    session.Move({MoveTowards(session.Pointer().x, THUMB_REST.x + drag, 3 * FASTEST_DRAG), THUMB_REST.y});
+    if (g_driver == Driver::SCRIPTED) {
+        const float drag =
+            Clamp((ChooseLine(own, *suspect) - own.x) * 3 / LocalTuning().chaseTurnAmount, -0.48f, 0.48f);
+        session.Move({MoveTowards(session.Pointer().x, THUMB_REST.x + drag, 3 * FASTEST_DRAG), THUMB_REST.y});
+        return;
+    }
+    constexpr int REACTION_FRAMES = Time::TICKS_PER_SECOND / 4;
+    if (g_intent.suspect != suspect.Get() || --g_intent.framesToNextLook <= 0) {
+        g_intent = {suspect.Get(), ChooseLineByEye(own, *suspect), REACTION_FRAMES};
+    }
+    // A gentler hand than the script's, which turns the car only as far as the line needs.
+    const float drag = Clamp((g_intent.line - own.x) * 2 / LocalTuning().chaseTurnAmount, -0.4f, 0.4f);
+    session.Move({MoveTowards(session.Pointer().x, THUMB_REST.x + drag, FASTEST_DRAG), THUMB_REST.y});
 }
 
 } // namespace pw

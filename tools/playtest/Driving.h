@@ -13,7 +13,13 @@ namespace Driving {
 bool Aim(Session& session);
 /// The distance to the nearest plate ahead that has not been scanned.
 float DistanceToNextPlate();
-/// Steers after the suspect, and round the traffic in between.
+/// How a pursuit is driven.
+enum class Driver {
+    SCRIPTED, ///< sees the whole road and steers at once, every frame
+    REACTIVE, ///< as a person: sees only so far, reacts late, and drags at a hand's pace
+};
+void SetDriver(Driver driver);
+/// Steers after the suspect, and round the traffic in between, as the chosen driver does.
 void Pursue(Session& session);
 
 } // namespace Driving

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "base/Files.h"
 #include "base/json/JsonCodec.h"
+#include "playtest/Driving.h"
 #include "playtest/Photographer.h"
 #include "playtest/Script.h"
 
@@ -21,6 +22,7 @@ struct PlaytestOptions {
     std::string reportFile;
     int levels = 0;
     std::string policy = "fair";
+    std::string driver = "scripted";
     std::string scriptFile;
 };
 
@@ -48,6 +50,7 @@ void WriteReport(const Report& report, const std::string& file) {
 }
 
 int Playtest(const PlaytestOptions& options) {
+    Driving::SetDriver(options.driver == "reactive" ? Driving::Driver::REACTIVE : Driving::Driver::SCRIPTED);
     Session session(options.launch);
     Photographer photographer(session);
     if (options.render) {
@@ -82,6 +85,8 @@ void AddPlaytestOptions(CLI::App& parser, PlaytestOptions& options) {
     parser.add_option("--policy", options.policy, "How to treat drivers")
         ->check(CLI::IsMember({"fair", "harsh", "lenient", "monkey"}))
         ->needs(levels);
+    parser.add_option("--driver", options.driver, "How pursuits are steered: scripted, or reactive as a person")
+        ->check(CLI::IsMember({"scripted", "reactive"}));
 }
 
 } // namespace

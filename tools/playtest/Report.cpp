@@ -1,8 +1,10 @@
 #include "playtest/Report.h"
 #include "base/EnumNames.h"
 #include "base/math/Random.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/common/GameplayEvents.h"
+#include "game/common/Tuning.h"
 #include "game/common/screens/PopUpFadeTransition.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarManager.h"
@@ -42,6 +44,15 @@ Report::Report()
     GameplayEvents::MinigameStarted.Add(this, [this](MinigameType type) {
         if (type == MinigameType::CHASE) {
             ++m_decisions[PlayerChoice::CHASE];
+            ++m_pursuits[CurrentLevel() + 1].chased;
+            m_pursuitStart = Time::Now();
+        }
+    });
+    GameplayEvents::SuspectEscaped.Add(
+        this, [this] { m_pursuits[CurrentLevel() + 1].escapes.push_back(Time::Now() - m_pursuitStart); });
+    GameplayEvents::PlayerChoiceEvent.Add(this, [this](PlayerChoice choice, bool, MinigameType) {
+        if (choice == PlayerChoice::CHASE) {
+            ++m_pursuits[CurrentLevel() + 1].caught;
         }
     });
 }
@@ -92,6 +103,16 @@ JsonTable Report::ToJson() const {
     }
     report.Set("longest_tick_ms",
                JsonTable{{"in_view", m_longestTickInView}, {"behind_fade", m_longestTickBehindFade}});
+    JsonTable pursuits;
+    for (const auto& [level, counts] : m_pursuits) {
+        JsonList escapes;
+        for (const double seconds : counts.escapes) {
+            escapes.push_back(std::round(seconds * 10) / 10);
+        }
+        pursuits.Set(std::to_string(level),
+                     JsonTable{{"chased", counts.chased}, {"caught", counts.caught}, {"escapes", escapes}});
+    }
+    report.Set("pursuits", pursuits);
     report.Set("draw_calls", m_drawCalls);
     report.Set("triangles", m_triangles);
     report.Set("peak_rss_mb", PeakResidentMegabytes());

@@ -48,6 +48,15 @@ private:
     int m_errors = 0;
     std::int64_t m_frames = 0;
     std::map<PlayerChoice, int> m_decisions;
+    struct Pursuits {
+        int chased = 0;
+        int caught = 0;
+        /// Seconds into each pursuit that got away: the time-out, or sooner the crashes.
+        std::vector<double> escapes;
+    };
+    double m_pursuitStart = 0;
+    /// By the level's number as players count it.
+    std::map<int, Pursuits> m_pursuits;
     std::uint64_t m_hash = 0xcbf29ce484222325;
     Timings m_ticks;
     double m_longestTickInView = 0;

@@ -16,6 +16,7 @@ struct LocalisationKeys {
     static constexpr std::string_view ActionButton_PullOver = "ActionButton.PullOver";
     static constexpr std::string_view ActionButton_Ram = "ActionButton.Ram";
     static constexpr std::string_view ActionButton_UsePA = "ActionButton.UsePA";
+    static constexpr std::string_view ActionButton_Waiting = "ActionButton.Waiting";
 
     static constexpr std::string_view Android_Okay = "Android.Okay";
     static constexpr std::string_view Android_StoragePermissionTitle = "Android.StoragePermissionTitle";
@@ -90,6 +91,8 @@ struct LocalisationKeys {
     static constexpr std::string_view Chase_ChaseCar = "Chase.ChaseCar";
     static constexpr std::string_view Chase_DragToSteer = "Chase.DragToSteer";
     static constexpr std::string_view Chase_Escaped = "Chase.Escaped";
+    static constexpr std::string_view Chase_Gap = "Chase.Gap";
+    static constexpr std::string_view Chase_HowToCatch = "Chase.HowToCatch";
     static constexpr std::string_view Chase_Intro = "Chase.Intro";
     static constexpr std::string_view Chase_PursuitButton = "Chase.PursuitButton";
 
@@ -673,6 +676,7 @@ struct LocalisationKeys {
     static constexpr std::string_view Ram_GoodCrime1 = "Ram.GoodCrime1";
     static constexpr std::string_view Ram_GoodCrime2 = "Ram.GoodCrime2";
     static constexpr std::string_view Ram_GoodCrime3 = "Ram.GoodCrime3";
+    static constexpr std::string_view Ram_Missed = "Ram.Missed";
     static constexpr std::string_view Ram_NeutralCrime1 = "Ram.NeutralCrime1";
     static constexpr std::string_view Ram_NeutralCrime2 = "Ram.NeutralCrime2";
     static constexpr std::string_view Ram_NeutralCrime3 = "Ram.NeutralCrime3";

@@ -63,6 +63,7 @@ struct GameplayEvents {
     PW_EVENT(AcceleratorIsDownEvent, SendAcceleratorIsDownEvent, bool /*isDown*/);
     PW_EVENT(RotatePlayerWheel, SendRotatePlayerWheelEvent, float /*angle*/);
     PW_EVENT(FinishedRam, SendFinishedRam);
+    PW_EVENT(RamMissed, SendRamMissed);
     PW_EVENT(RamComplete, SendRamComplete);
 
     // Pursuits

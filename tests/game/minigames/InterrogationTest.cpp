@@ -48,6 +48,22 @@ TEST(Interrogation, WalksClearOfEveryBodyStyleAndFramesTheDriver) {
     }
 }
 
+/// From the moment the window's screen shows, until its buttons take taps, the player is told to wait.
+TEST(Interrogation, SaysToWaitUntilTheButtonsTakeTaps) {
+    StagedGame game;
+    game.PullOver();
+    EXPECT_TRUE(Session::Showing("Waiting"));
+    bool waitedThroughout = true;
+    ASSERT_TRUE(game->StepUntil([&] {
+        const bool takesTaps = Session::ButtonFor("SendTicketButtonPress") != nullptr;
+        waitedThroughout =
+            waitedThroughout && (takesTaps || Session::Showing("Waiting") || Session::Showing("Decisions"));
+        return takesTaps;
+    }));
+    EXPECT_TRUE(waitedThroughout);
+    EXPECT_FALSE(Session::Showing("Waiting"));
+}
+
 TEST(Interrogation, PlaysOutTheFirstDecisionOnlyAndReturnsToThePatrol) {
     const struct {
         const char* action;

@@ -70,11 +70,36 @@ TEST(Pursuit, IsWonByPassingAndThenBySmashingInOneLevel) {
     EXPECT_TRUE(game->StepUntil([&] { return game->Results().Levels() == 1; }));
 }
 
-TEST(Pursuit, IsLostOnTheThirdCrashAndCanThenBeWon) {
+/// The player sees how to catch the car, and how far there is still to go.
+TEST(Pursuit, CountsDownTheGapToTheCatchUnderAHintOfHowToCatch) {
+    StagedGame game;
+    Car& suspect = game.GiveChase();
+    game->Step(60);
+    EXPECT_TRUE(Session::Showing("CatchHint"));
+    int widest = 0;
+    int last = -1;
+    ASSERT_TRUE(game->StepUntil([&] {
+        ClearTheRoad();
+        game.PatrolCar().Object().Move(Axis::RIGHT * (suspect.Object().Position().x + 4 - OwnPosition().x));
+        if (const Ref<SceneObject> label = Session::Showing("Gap")) {
+            const float gap = *game.PatrolCar().GetComponent<PlayerChaseCar>()->GapToCatch();
+            last = std::stoi(label->GetComponent<Text>()->GetText());
+            EXPECT_NEAR(last, gap, 2.5f);
+            widest = std::max(widest, last);
+        }
+        return IsHeard("Helicopter");
+    }));
+    EXPECT_GE(widest, RemoteTuning().chaseSettings->distanceBeforeAcceleration - 10);
+    EXPECT_LE(last, 2);
+    EXPECT_FALSE(Session::Showing("Gap"));
+    EXPECT_FALSE(Session::Showing("CatchHint"));
+}
+
+TEST(Pursuit, IsLostOnTheLastAllowedCrashAndCanThenBeWon) {
     StagedGame game;
     game.GiveChase();
     game->Step(120);
-    for (int crash = 0; crash < 3; ++crash) {
+    for (int crash = 0; crash < RemoteTuning().chaseSettings->failHits; ++crash) {
         EXPECT_FALSE(Session::Showing("Escaped"));
         ClearTheRoad();
         SceneObject& bystander = game.Traffic().at(crash)->Object();

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "core/Brelvo.h"
 #include "engine/scene/World.h"
 #include "game/patrol/drivers/Driver.h"
@@ -14,8 +15,9 @@ namespace pw {
 namespace {
 
 /// A suspect can change lanes under a ram, and the patrol car can end up beside or ahead of it. Rams pressed from
-/// there, as often as the screen allows, must still bring the patrol car back onto it.
-TEST(PatrolCar, RamsThatStartBesideOrAheadOfTheSuspectStillEndInTheCrash) {
+/// there, as often as the screen allows, must still bring the patrol car back onto it, say when they miss, and score
+/// the driver once.
+TEST(PatrolCar, RamsThatStartBesideOrAheadOfTheSuspectSayWhenTheyMissAndStillEndInOneScoredCrash) {
     TestGame game;
     Brelvo::SetList("tools_unlocked", std::vector<std::string>{"PA", "Ram"});
     for (const float lead : {0.0f, 20.0f}) {
@@ -31,15 +33,31 @@ TEST(PatrolCar, RamsThatStartBesideOrAheadOfTheSuspectStillEndInTheCrash) {
         place.z = suspect->Object().Position().z + lead;
         patrol->Object().SetPosition(place);
 
-        const auto canRam = [] { return Session::ButtonFor("SendRamButtonPress") != nullptr; };
-        for (int press = 0; press < 12; ++press) {
-            ASSERT_TRUE(game->StepUntil([&] { return suspect->Crashed() || canRam(); })) << "press " << press;
+        int ramsScored = 0;
+        const Log::Sink decisions([&](Log::Level, std::string_view line) {
+            ramsScored += line.find("Decision recorded: RAM") != std::string_view::npos ? 1 : 0;
+        });
+        bool toldOfAMiss = false;
+        const auto canRam = [&] {
+            toldOfAMiss = toldOfAMiss || Session::Showing("Notice");
+            return Session::ButtonFor("SendRamButtonPress") != nullptr;
+        };
+        int presses = 0;
+        for (; presses < 12; ++presses) {
+            ASSERT_TRUE(game->StepUntil([&] { return suspect->Crashed() || canRam(); })) << "press " << presses;
             if (suspect->Crashed()) {
                 break;
             }
             game->Tap(*Session::ButtonFor("SendRamButtonPress"));
         }
         EXPECT_TRUE(suspect->Crashed());
+        // From ahead, the first press cannot connect: the player hears of it, and the presses score one decision.
+        if (lead > 0) {
+            EXPECT_GT(presses, 1);
+            EXPECT_TRUE(toldOfAMiss);
+        }
+        EXPECT_EQ(ramsScored, 1);
+        EXPECT_FALSE(Session::Showing("Notice"));
     }
 }
 

@@ -19,13 +19,14 @@ public:
     void PlayerCollision();
     /// From here on, neither time nor crashes count.
     void SetComplete() { m_complete = true; }
+    /// Neither caught nor escaped yet.
+    bool IsUndecided() const { return !m_complete && !m_failed; }
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
-    bool IsUndecided() const { return !m_complete && !m_failed; }
     void SetSuspectRunning();
 
     void Fail();

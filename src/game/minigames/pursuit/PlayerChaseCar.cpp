@@ -184,17 +184,22 @@ void PlayerChaseCar::Drive(float seconds) {
     AudioPlayer::UpdateCarAudio(m_speed);
 }
 
-void PlayerChaseCar::CheckHasPassed() {
+std::optional<float> PlayerChaseCar::GapToCatch() const {
     const Ref<Car> suspect = Suspect();
-    if (!suspect) {
+    return suspect ? std::optional(suspect->Object().Position().z - Object().Position().z - OVERTAKE_OFFSET)
+                   : std::nullopt;
+}
+
+void PlayerChaseCar::CheckHasPassed() {
+    const std::optional<float> gap = GapToCatch();
+    if (!gap) {
         return;
     }
-    const float lead = suspect->Object().Position().z - Object().Position().z;
-    if (lead < OVERTAKE_OFFSET) {
+    if (*gap < 0) {
         AnnounceCatch();
     }
-    if (lead < 0) {
-        SwingRound(*suspect);
+    if (*gap < -OVERTAKE_OFFSET) {
+        SwingRound(*Suspect());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "game/common/Enums.h"
 #include "game/minigames/pursuit/PursuitSteering.h"
@@ -19,6 +21,8 @@ public:
 
     /// Hands the car back to the patrol, in the lane that it is nearest to.
     void EndPursuit();
+    /// How much nearer the patrol car must come to the suspect for the catch; none without a suspect.
+    std::optional<float> GapToCatch() const;
 
 private:
     void OnCreate() override;

@@ -264,7 +264,9 @@ void PlayerCar::StartRam() {
     SetNewSpeed(LocalTuning().rammingSpeed);
     m_carBrain->AllowMovement(false);
     SetSteeringTarget(m_targetCar->GetCurrentLane());
-    ResultsFlavourTextManager::Instance()->RecordDecision(PlayerChoice::RAM);
+    if (std::exchange(m_ramScoredFor, m_targetCar) != m_targetCar) {
+        ResultsFlavourTextManager::Instance()->RecordDecision(PlayerChoice::RAM);
+    }
     m_ramCoroutine = StartRoutine(CoroutineUtils::Delay(m_ramTime, {this, [this] { CompleteRam(false, false); }}));
 }
 
@@ -297,6 +299,9 @@ void PlayerCar::CompleteRam(bool hit, bool crashed) {
         HandleRamCompleting();
     } else {
         EndRam();
+        if (!hit) {
+            GameplayEvents::SendRamMissed(); // the buttons stay for another try, and the player must know why
+        }
     }
 }
 

@@ -92,6 +92,8 @@ private:
     StateMachine m_copCarStateMachine{CopCarState::NUM};
     std::vector<Ref<PoliceLightController>> m_lightController; // every bar on every body, fitted or not
     RoutineHandle m_ramCoroutine;
+    /// The driver whose ram has been scored: a second press on the same car is another try, not another decision.
+    Ref<Car> m_ramScoredFor;
     Callback<> m_behindTargetCar;
     bool m_acceleratorPressed = false;
     bool m_ramming = false;
