@@ -1,8 +1,8 @@
 """The story levels: for each story its scene, its level asset and the models of its set, from one staging file."""
 from common.recipe import Recipe
-from stories import cemetery, heist, kit, pickup, sets
+from stories import cemetery, heist, kit, paramedic, pickup, sets
 
-STORIES = (heist, pickup, cemetery)
+STORIES = (heist, pickup, cemetery, paramedic)
 
 
 def recipes():
