@@ -1,8 +1,8 @@
 """The story levels: for each story its scene, its level asset and the models of its set, from one staging file."""
 from common.recipe import Recipe
-from stories import cemetery, heist, kit, paramedic, pickup, pool, sets
+from stories import cemetery, heist, kit, paramedic, pickup, pool, sets, tank
 
-STORIES = (heist, pickup, cemetery, paramedic, pool)
+STORIES = (heist, pickup, cemetery, paramedic, pool, tank)
 
 
 def recipes():
