@@ -1,8 +1,8 @@
 """The story levels: for each story its scene, its level asset and the models of its set, from one staging file."""
 from common.recipe import Recipe
-from stories import cemetery, heist, kit, paramedic, pickup, pool, sets, tank
+from stories import cemetery, heist, kit, paramedic, pickup, pool, sets, tank, ufo
 
-STORIES = (heist, pickup, cemetery, paramedic, pool, tank)
+STORIES = (heist, pickup, cemetery, paramedic, pool, tank, ufo)
 
 
 def recipes():
