@@ -95,6 +95,15 @@ def pool_deck(site):
     site.block((-9, 1.05, 22), (1.4, .1, .6), 'white')
 
 
+def drips(site):
+    """A trail of wet footprints along +z, 6 long, from the pool's edge."""
+    for k in range(10):
+        x, z = (.12 if k % 2 else -.12), .3 + k * .6
+        site.floor(x - .07, x + .07, z - .13, z + .13, .03, shade('water', .05), radius=.07)
+    for x, z in ((.3, .1), (-.25, 1.9), (.2, 4.4)):
+        site.floor(x - .16, x + .16, z - .16, z + .16, .028, 'sky', radius=.16)
+
+
 def flamingo(site):
     """A pink ring to float on, with a long neck, 1.4 across."""
     site.turned([(.3, .08), (.45, .2), (.7, .12), (.72, 0), (.7, -.1), (.45, -.14), (.3, -.06)], 'pink', 14)
@@ -175,6 +184,10 @@ def pool_model():
     return prop(pool_deck)
 
 
+def drips_model():
+    return prop(drips)
+
+
 def flamingo_model():
     return prop(flamingo)
 
@@ -203,5 +216,5 @@ def cow_model():
 
 
 MODELS = (('Ambulance', ambulance_model, 3000), ('Stretcher', stretcher_model, 400), ('Lido', pool_model, 9000),
-          ('Flamingo', flamingo_model, 800), ('Tank', tank_model, 3000), ('Saucer', saucer_model, 3000),
+          ('Flamingo', flamingo_model, 800), ('Drips', drips_model, 400), ('Tank', tank_model, 3000), ('Saucer', saucer_model, 3000),
           ('Beam', beam_model, 200), ('Cow', cow_model, 1500))
