@@ -23,7 +23,7 @@ def story():
     s.person('Faker', 'Models/People/Jogger', -1.2, 8.4, yaw=190, target=True,
              states=['Character-Floor', 'Character-Elettricuted', 'Character-Run', 'Character-Cuffed'])
     s.vehicle('Van', 'Models/Vehicles/Van', *VAN, yaw=150)
-    s.vehicle('Ambulance', 'Models/Story/Sets/Ambulance', -6, -70)
+    s.vehicle('Ambulance', 'Models/Story/Sets/Ambulance', -6, -45)
 
     # 1. Glass on the road, and two drivers pointing at each other.
     one = s.stage(WRONG)
@@ -73,9 +73,10 @@ def story():
     # 4. The ambulance comes; the faker gets up to run for it: the taser is on offer.
     four = s.stage(GOT_AWAY, taser=True)
     cut = four.idle()
-    cut.drive('Ambulance', (-6, -10), (-4.6, 2.4), speed=14).at(0).look((-6, 1.4, -18), eye=(.8, 1.55, 4.4), seconds=1)
-    cut.at(2.6).look('Ambulance', seconds=1.6)
-    cut.at(3.4).act('Faker', 'Character-Idle', .4).face('Faker', (-6, 14), .4).look('Faker', seconds=1).wait(1.2)
+    cut.drive('Ambulance', (-6, -8), speed=14).drive('Ambulance', (-5.4, .6), speed=5)
+    cut.at(0).look((-6, 1.4, -18), eye=(.8, 1.55, 4.4), seconds=1).at(2.2).look((-5.4, 1.4, .6), seconds=1.4)
+    cut.at(4.4).act('Faker', 'Character-Idle', .4).face('Faker', (-6, 14), .4)
+    cut.look('Faker', eye=(1.4, 1.55, 6.6), seconds=1).wait(1.2)
     cut = four.passed()
     cut.look('Ambulance', eye=(1.6, 1.55, 3.2), seconds=1.2).wait(1.2)
     cut.face('Faker', 'officer', .4).act('Faker', 'Character-HandsUp', 1.2).act('Faker', 'Character-Cuffed', 1.4)
