@@ -6,6 +6,8 @@ GOT_AWAY = 'Story.LevelTankWastedSuspectGotAwayText'
 LANE = -5.5  # the bus lane along the lay-by
 STOP = (LANE, 2)  # where the tank comes to a halt beside the officer
 AWAY = ((LANE, 20), (LANE, 40))
+HATCH = (LANE + .5, 2.7, 2.9)  # where the commander's hatch is when it stands at the stop
+MUZZLE = (LANE, 2.05, -2.35)
 
 
 def story():
@@ -33,9 +35,10 @@ def story():
     cut.drive('Tank', STOP, speed=3).at(0).look((LANE, 1.4, 6), eye=(-.8, 1.55, -7), seconds=2.4)
     cut.at(cut.now).wait(.4)
     cut = one.failed()
-    cut.look((LANE, 1.8, 12), eye=(LANE, 1.55, 4), seconds=1.2).wait(1.3)
-    cut.drive('Tank', (LANE, 6), speed=3)
-    cut.at(1.6).look((LANE, 2.8, 8), eye=(LANE, .3, 5), seconds=1.6, fov=66).at(cut.now).wait(.3)
+    cut.look((LANE, 1.8, 12), eye=(LANE, 1.55, -1), seconds=1.2).wait(1.3)
+    start = cut.now
+    end = cut.drive('Tank', (LANE, 4.4), speed=3).now
+    cut.at(start + .4).look((LANE, 2.6, 4), eye=(LANE, .3, -.4), seconds=1.6, fov=66).at(end).wait(.4)
 
     # 2. Stopped beside the officer, engine running.
     two = s.stage(GOT_AWAY)
@@ -44,7 +47,7 @@ def story():
     cut.key('Tank', 'rotation.x', -1.5, .2).wait(.2).key('Tank', 'rotation.x', 0, .3).wait(.5)
     cut = two.passed()
     cut.radio('Story.LevelTankPlayerTextStage2A', 2.2)
-    cut.at(.2).look((LANE - .5, 2.6, 1.1), eye=(LANE + 2.4, 2.8, -.4), seconds=1.8).wait(2.2)
+    cut.at(.2).look(HATCH, eye=(LANE + 2.6, 2.9, 4.2), seconds=1.8).wait(2.2)
     cut = two.failed()
     cut.look((LANE + 1.6, .5, 2.6), eye=(-2.6, 1.1, 1.2), seconds=1.2).wait(1.2)
     cut.radio('Story.LevelTankPlayerTextStage2B', 2.2)
@@ -54,14 +57,14 @@ def story():
     three = s.stage(FLAT)
     cut = three.idle()
     cut.say('Commuter', 'Story.LevelTankVillianTextStage3', 2.2)
-    cut.at(.1).look((LANE - .5, 2.7, 1.1), seconds=1).at(2.4)
+    cut.at(.1).look(HATCH, seconds=1).at(2.4)
     cut = three.passed()
     cut.radio('Story.LevelTankPlayerTextStage3A', 2.2)
     cut.say('Commuter', 'Story.LevelTankVillianTextStage3A', 2.6)
     cut = three.failed()
-    cut.look((LANE, 2.05, 6.6), eye=(LANE, 2.3, 4.4), seconds=1.4, fov=40).wait(1.4)
+    cut.look(MUZZLE, eye=(LANE + .1, 2.2, -4.6), seconds=1.4, fov=40).wait(1.4)
     cut.radio('Story.LevelTankPlayerTextStage3B', 1.8)
-    cut.look((LANE, 2.05, 6.6), eye=(LANE, 2.1, 6.2), seconds=.4, fov=30).wait(.5)
+    cut.look(MUZZLE, eye=(LANE, 2.07, -2.7), seconds=.4, fov=30).wait(.5)
 
     # 4. The driver climbs out to argue; the key is still in.
     four = s.stage(GOT_AWAY)
