@@ -25,7 +25,7 @@ def story():
     s.light('Glow', 'POINT', (-5.5, 3.2, 16), '#7dff9a', 1.4, range=12)
     s.light('Porch', 'POINT', (-1, 2.6, 4), '#ffcf8a', .5, range=7)
 
-    s.person('Farmer', 'Models/People/Skier', -2.4, 6.2, yaw=210, states=['Character-Cower'])
+    s.person('Farmer', 'Models/People/Skier', -.9, 9.6, yaw=200, states=['Character-Cower'])
     s.vehicle('Saucer', 'Models/Story/Sets/Saucer', *SAUCER, yaw=0)
 
     # 1. Green light over the field, and a cow rising in it.
