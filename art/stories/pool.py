@@ -34,6 +34,7 @@ def story():
     cut.at(.2).look('Bather', seconds=1.6).wait(1.8)
     cut.act('Bather', 'Character-TalkNervous', 1.4).face('Bather', FLOAT, .4).act('Bather', 'Character-Idle')
     cut.look(FLOAT, seconds=1.2).wait(1.4)
+    cut.look((6.4, 1.0, 6.4), eye=(3.8, 1.5, 1.2), seconds=1.2).wait(1.2)
     cut = one.passed()
     cut.look('Guard', eye=(2, 1.55, 3), seconds=1.4).wait(1.5)
     cut.act('Guard', 'Character-Talk', 1.2).face('Guard', FLOAT, .4).act('Guard', 'Character-Idle')
