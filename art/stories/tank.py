@@ -30,7 +30,7 @@ def story():
     cut.at(.5).radio('Gameplay.TankDispatchText', 2.8)
     cut.at(0).drive('Tank', (LANE, 14), speed=7).look('Tank', seconds=2)
     cut.at(2.6).face('Waiting', (LANE, 14), .5).act('Waiting', 'Character-Spook', 1.2).act('Waiting', 'Character-Idle')
-    cut.at(cut.now).wait(.2)
+    cut.at(2).look((LANE, 1.6, 14), eye=(-2.2, 1.55, 3.4), seconds=2).at(cut.now).wait(.2)
     cut = one.passed()
     cut.drive('Tank', STOP, speed=3).at(0).look((LANE, 1.4, 6), eye=(-.8, 1.55, -7), seconds=2.4)
     cut.at(cut.now).wait(.4)
