@@ -37,7 +37,7 @@ def story():
     cut.at(3.4).look('Farmer', seconds=1.2).wait(1.2)
     cut.face('Farmer', 'officer', .4).say('Farmer', 'Story.LevelFlyingSaucerExtraFlavourText', 2.6,
                                           state='Character-TalkNervous')
-    cut.act('Farmer', 'Character-Idle').look((-5.5, 3, 16), seconds=1).wait(1)
+    cut.act('Farmer', 'Character-Idle').look((-5.5, 2.6, 15), eye=(-2.4, 1.55, 5.4), seconds=1.4).wait(1.4)
     cut = one.passed()
     cut.look((-5.5, 3, 16), eye=(-2, 1.55, 5), seconds=2).wait(2.2)
     start = cut.now
