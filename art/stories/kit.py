@@ -172,26 +172,6 @@ def cow(site):
     site.rod([(0, 1.2, -.95), (0, .6, -1.1)], .03, 'ink')
 
 
-def ambulance_model():
-    return prop(ambulance)
-
-
-def stretcher_model():
-    return prop(stretcher)
-
-
-def pool_model():
-    return prop(pool_deck)
-
-
-def drips_model():
-    return prop(drips)
-
-
-def flamingo_model():
-    return prop(flamingo)
-
-
 def hatch(site):
     site.turned([(.34, -.02), (.36, .06), (.3, .1), (0, .1)], shade('moss', .45), 10)
 
@@ -203,18 +183,12 @@ def tank_model():
     return model
 
 
-def saucer_model():
-    return prop(saucer)
+def _plain(builder):
+    return lambda: prop(builder)
 
 
-def beam_model():
-    return prop(beam)
-
-
-def cow_model():
-    return prop(cow)
-
-
-MODELS = (('Ambulance', ambulance_model, 3000), ('Stretcher', stretcher_model, 400), ('Lido', pool_model, 9000),
-          ('Flamingo', flamingo_model, 800), ('Drips', drips_model, 400), ('Tank', tank_model, 3000), ('Saucer', saucer_model, 3000),
-          ('Beam', beam_model, 200), ('Cow', cow_model, 1500))
+# Each prop's name under Models/Story/Sets/, how it is made, and the most triangles it may have.
+MODELS = (('Ambulance', _plain(ambulance), 3000), ('Stretcher', _plain(stretcher), 400),
+          ('Lido', _plain(pool_deck), 9000), ('Flamingo', _plain(flamingo), 800), ('Drips', _plain(drips), 400),
+          ('Tank', tank_model, 3000), ('Saucer', _plain(saucer), 3000), ('Beam', _plain(beam), 200),
+          ('Cow', _plain(cow), 1500))

@@ -33,7 +33,8 @@ def story():
     cut = one.idle()
     cut.key('Saucer/Body', 'position', HIGH)
     cut.at(.5).radio('Gameplay.UFODispatchText', 2.8)
-    cut.at(.3).key('Cow', 'position', [-5.5, 1.8, 16], 3, start=[-5.5, 1.2, 16]).key('Cow', 'rotation.y', 170, 3, start=120)
+    cut.at(.3).key('Cow', 'position', [-5.5, 1.8, 16], 3, start=[-5.5, 1.2, 16])
+    cut.key('Cow', 'rotation.y', 170, 3, start=120)
     cut.at(3.4).look('Farmer', seconds=1.2).wait(1.2)
     cut.face('Farmer', 'officer', .4).say('Farmer', 'Story.LevelFlyingSaucerExtraFlavourText', 2.6,
                                           state='Character-TalkNervous')
