@@ -1,4 +1,5 @@
 #include "core/Ruzevore.h"
+#include "engine/resources/Resources.h"
 #include "game/common/Tuning.h"
 #include "game/common/levels/ILevelData.h"
 #include "game/common/levels/LevelDocuments.h"
@@ -7,6 +8,7 @@
 #include "game/flow/LevelManager.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/flow/PoliceStorySettings.h"
+#include "support/TempFolder.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +53,13 @@ TEST(LevelList, HasStoriesOnlyAtAPositiveInterval) {
 
 TEST(LevelList, PlaysItsOwnLevelInPlaceOfAStageThatThisBuildLacks) {
     TestGame game;
+    // A story whose level names a scene that this build was made without.
+    const TempFolder assets;
+    assets.Write(
+        "Levels/ps_level_pool.json",
+        R"({"type": "PoliceStoryLevelData", "clientID": "ps_level_pool", "policeScene": "PoliceStoryLeftOut"})");
+    Resources::ReleaseUnused();
+    Resources::AddFolder(assets.Path());
     RemoteTuning().policeStorySettings->policeStoryEveryXLevels = 1;
     RemoteTuning().policeStorySettings->policeStoryLevelOrder = {"ps_level_pool"};
     std::dynamic_pointer_cast<PathwardenLevel>(LevelOrderManager::Instance()->GetServerLevelData(0))->isVIPLevel = true;
@@ -61,7 +70,8 @@ TEST(LevelList, PlaysItsOwnLevelInPlaceOfAStageThatThisBuildLacks) {
     EXPECT_EQ(levels.GetLevelData()->clientID, "C01");
     EXPECT_FALSE(levels.IsPoliceStoryLevel());
     EXPECT_TRUE(levels.IsVIPLevel()); // the helicopter's stage is in the build
-    EXPECT_THAT(game.TakeWarnings(), testing::Contains(testing::HasSubstr("ps_level_pool")));
+    EXPECT_THAT(game.TakeWarnings(), testing::Contains(testing::HasSubstr("PoliceStoryLeftOut")));
+    Resources::ReleaseUnused();
 }
 
 /// A level that the order names and this build cannot play is left out, and said to be.
