@@ -1,13 +1,17 @@
 """The story levels: for each story its scene, its level asset and the models of its set, from one staging file."""
 from common.recipe import Recipe
-from stories import cemetery, heist, pickup, sets
+from stories import cemetery, chase, construction, heist, hostage, pickup, sets, sites
 
-STORIES = (heist, pickup, cemetery)
+STORIES = (heist, pickup, cemetery, chase, construction, hostage)
 
 
 def recipes():
     yield Recipe('Models/Story/Sets/BankHall.glb', sets.bank_hall_model, triangles=9000)
     yield Recipe('Models/Story/Sets/Churchyard.glb', sets.cemetery_ground_model, triangles=6000)
+    yield Recipe('Models/Story/Sets/BuildingSite.glb', sites.building_site_model, triangles=12000)
+    yield Recipe('Models/Story/Sets/CraneLoad.glb', sites.crane_load_model, triangles=600)
+    yield Recipe('Models/Story/Sets/Ramp.glb', sites.ramp_model, triangles=600)
+    yield Recipe('Models/Story/Sets/PizzaBox.glb', sites.pizza_box_model, triangles=200)
     for module in STORIES:
         for path, text in module.story().files():
             yield Recipe(path, lambda text=text: text)
