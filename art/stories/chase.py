@@ -5,7 +5,7 @@ from stories.stage import Story
 # The chase has no wasted texts of its own.
 GOT_AWAY = 'Story.LevelPoolWastedSuspectGotAwayText'
 LANE = 2  # the x of the lane the chase keeps to; the other way is at -2
-PARASOL = (12.4, 13.6)  # the officer's lunch table at the drive-in
+PARASOL = (9.4, 15.6)  # the officer's lunch table, on the verge before the drive-in
 SEATED = 1.15  # the eye of someone sitting, in a chair or at the wheel
 SIDES = ('Fuel', 'Resort', 'Beach', 'Freight', 'Huts', 'Resort', 'Beach', 'Lighthouse', 'Fuel', 'Resort', 'Beach',
          'Huts')
@@ -46,7 +46,7 @@ def story():
     cut.drive('Coupe', (LANE, 130), speed=14)
     cut.at(1.8).look((LANE, 1.1, 130), eye=(LANE, SEATED, 70), seconds=3.4, ease='in').wait(3.5)
     cut = one.failed()
-    cut.look((10, .9, 14.5), seconds=.6).wait(1.1)
+    cut.look((8.4, .9, 16.4), seconds=.6).wait(1.1)
     cut.look((LANE, 1.1, 70), seconds=.6).wait(.4)
     cut.place('Coupe', (LANE, 48), 180).show('Joyrider').hide('JoyriderInSeat')
     cut.place('Joyrider', (LANE - 1.4, 46), -70)

@@ -12,7 +12,7 @@ LADDER = (-3.4, 10.4)  # the foot of the scaffold's ladder, before the frame
 
 
 def story():
-    s = Story('construction', 'Construction', LIGHTING, eye=(0, 1.55, -2.4), at=(0, 4, 14), fov=60, night=True)
+    s = Story('construction', 'Construction', LIGHTING, eye=(0, 1.55, -1.2), at=(1.2, 3.6, 14), fov=60, night=True)
     s.prop('Models/Story/Sets/BuildingSite', 0, 0)
     s.prop('Models/Story/Sets/CraneLoad', *LOAD, name='Load')
     s.prop('Models/Themes/Town/Horizon', 0, 20)
@@ -22,7 +22,7 @@ def story():
 
     s.person('Suspect', 'Models/People/Builder', -1.7, 8.6, yaw=200, target=True,
              states=['Character-Elettricuted', 'Character-Floor', 'Character-CarryBag'])
-    s.person('Foreman', 'Models/People/Trucker', 4.5, 9, yaw=230)
+    s.person('Foreman', 'Models/People/Trucker', 2.6, 9.4, yaw=200)
 
     # 1. At the gate: the foreman hurries over, under the load.
     one = s.stage(GOT_AWAY)

@@ -53,8 +53,8 @@ def _hoarding(site, half, depth):
         site.block((side * (half + 2.6) / 2, 1.2, -.05), (half - 2.6, 2.4, .1), colour)
     site.block((0, 1.2, depth + .05), (2 * half, 2.4, .1), colour)
     for side in (-1, 1):
-        site.rod([(side * 2.6, 0, 0), (side * 2.6, 3.2, 0)], .12, 'yellow', 6)
-    with site.at(0, 3.1, -.02, yaw=180):
+        site.rod([(side * 2.6, 0, 0), (side * 2.6, 4.9, 0)], .12, 'yellow', 6)
+    with site.at(0, 4.6, -.02, yaw=180):
         site.block((0, 0, 0), (5.4, .6, .08), 'yellow', .02)
         write(site, 'KEEP OUT', 0, 0, -.05, .34, 'ink', 'Matte', 4.8)
 
