@@ -143,7 +143,7 @@ def ramp_prop(site):
         z = 1 + k * 1.2
         y = height * z / length + .01
         tilt = math.atan2(height, length)
-        site.polygon([(-1.2, y, z - .2), (0, y + .25 * math.sin(tilt), z + .3), (1.2, y, z - .2)], 'yellow')
+        site.polygon([(1.2, y, z - .2), (0, y + .25 * math.sin(tilt), z + .3), (-1.2, y, z - .2)], 'yellow')
     site.put(signs.warning, 2.3, -.5)
 
 
