@@ -25,6 +25,7 @@ def story():
     s.prop('Models/Themes/Highway/Horizon', 0, 150)
     s.prop('Models/Story/Sets/Ramp', LANE, 236, name='Ramp')
     s.light('Kiosk', 'POINT', (15, 3, 21), '#ffc98a', .5, range=10)
+    s.prop('Models/Story/Sets/LunchTable', PARASOL[0] - .2, PARASOL[1] + .9)
 
     s.person('Joyrider', 'Models/People/Student', -2, 300, yaw=180, target=False,
              states=['Character-Sit', 'Character-HandsUp', 'Character-HandsUpLoop', 'Character-Talk'])
@@ -37,7 +38,7 @@ def story():
     cut = one.idle()
     cut.at(.4).radio('Gameplay.ChaseDispatchText', 2.8)
     cut.at(.6).drive('Coupe', (LANE, 40), (LANE, 160), speed=36)
-    cut.at(1.6).look((LANE, 1, 12), seconds=.6).wait(1.2).look((LANE, 1, 70), seconds=1.6).wait(1.8)
+    cut.at(1.6).look((LANE, 1, 12), seconds=.6).wait(1.2).look((LANE, .6, 120), seconds=1.6).wait(1.8)
     cut.at(6.8)
     cut = one.passed()
     cut.look((LANE, 1.1, 60), eye=(4.5, 1.5, 15), seconds=.9).wait(1)

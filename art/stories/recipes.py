@@ -12,6 +12,7 @@ def recipes():
     yield Recipe('Models/Story/Sets/CraneLoad.glb', sites.crane_load_model, triangles=600)
     yield Recipe('Models/Story/Sets/Ramp.glb', sites.ramp_model, triangles=600)
     yield Recipe('Models/Story/Sets/PizzaBox.glb', sites.pizza_box_model, triangles=200)
+    yield Recipe('Models/Story/Sets/LunchTable.glb', sites.lunch_table_model, triangles=1200)
     for module in STORIES:
         for path, text in module.story().files():
             yield Recipe(path, lambda text=text: text)

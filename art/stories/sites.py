@@ -4,7 +4,7 @@ import math
 
 from common.lettering import write
 from common.palette import mix, ramp, shade
-from scenery.kit import furniture, glow, signs
+from scenery.kit import furniture, glow, novelties, signs
 from story.sets import prop
 
 SITE = (26, 30)  # width and depth of the yard inside its hoarding
@@ -159,3 +159,17 @@ def pizza_box(site):
 
 def pizza_box_model():
     return prop(pizza_box)
+
+
+def lunch_table(site):
+    """The officer's table at the drive-in: a burger, a fizzy drink and a paper napkin, left half eaten."""
+    site.turned([(.46, .72), (.46, .76), (0, .76)], 'white', 14)
+    site.rod([(0, 0, 0), (0, .72, 0)], .04, 'slate', 6)
+    site.turned([(.28, 0), (.02, .04)], 'slate', 10)
+    site.put(novelties.burger, -.12, .05, y=.76, scale=.05)
+    site.put(novelties.coffee_cup, .18, -.08, y=.76, scale=.045)
+    site.block((-.05, .765, -.22), (.2, .01, .16), 'pink')
+
+
+def lunch_table_model():
+    return prop(lunch_table)
