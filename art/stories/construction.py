@@ -55,7 +55,7 @@ def story():
     cut.walk('Suspect', (-.9, 6.1)).face('Suspect', 'officer').act('Suspect', 'Character-Talk', 1.2)
     cut.act('Suspect', 'Character-Idle')
     cut.at(.3).walk('Foreman', (1.0, 5.8)).face('Foreman', 'officer')
-    cut.at(.2).look((0, 1.3, 6.1), eye=(0, 1.55, 2.2), seconds=1.4)
+    cut.at(.2).look((0, 1.6, 6.1), eye=(0, 1.55, 2.2), seconds=1.4)
     cut.at(1.8).say('Foreman', 'Story.LevelConstructionExtraFlavourText', 2.6, state='Character-TalkNervous')
     cut.act('Foreman', 'Character-Idle')
     cut = two.passed()
