@@ -21,6 +21,7 @@ def story():
     s.prop('Models/Story/Sets/PizzaBox', .9, 12.7, yaw=20, name='Pizza', active=False)
     s.switch('Set/Pizza', False)
     s.light('Shop', 'POINT', (0, 2.6, 12.6), '#ffe6c4', .45, range=8)
+    s.prop('Models/Story/Sets/Cordon', -.2, 9.6)
 
     s.person('Taker', 'Models/People/Drummer', .6, 13.3, yaw=180, target=True,
              states=['Character-Elettricuted', 'Character-Floor'])

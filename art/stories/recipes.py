@@ -13,6 +13,7 @@ def recipes():
     yield Recipe('Models/Story/Sets/Ramp.glb', sites.ramp_model, triangles=600)
     yield Recipe('Models/Story/Sets/PizzaBox.glb', sites.pizza_box_model, triangles=200)
     yield Recipe('Models/Story/Sets/LunchTable.glb', sites.lunch_table_model, triangles=1200)
+    yield Recipe('Models/Story/Sets/Cordon.glb', sites.cordon_model, triangles=1500)
     for module in STORIES:
         for path, text in module.story().files():
             yield Recipe(path, lambda text=text: text)

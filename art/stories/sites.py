@@ -173,3 +173,20 @@ def lunch_table(site):
 
 def lunch_table_model():
     return prop(lunch_table)
+
+
+def cordon(site, length=7):
+    """Cones across the street with the police's striped tape sagging between them, centred on the origin along x."""
+    count = 5
+    xs = [-length / 2 + length * k / (count - 1) for k in range(count)]
+    for x in xs:
+        site.put(furniture.traffic_cone, x, 0)
+    for a, b in zip(xs, xs[1:]):
+        for k in range(6):
+            x0, x1 = a + (b - a) * k / 6, a + (b - a) * (k + 1) / 6
+            sag = lambda x: .62 - .08 * math.sin(math.pi * (x - a) / (b - a))
+            site.rod([(x0, sag(x0), 0), (x1, sag(x1), 0)], .025, 'yellow' if k % 2 else 'navy', 3)
+
+
+def cordon_model():
+    return prop(cordon)
