@@ -167,6 +167,16 @@ class Cut:
             self._moves[who]['rotation.y'].append([self.now, pose.yaw])
         return self
 
+    def rise(self, who, point, seconds):
+        """Moves someone straight to a point (x, y, z) over `seconds`, up or down a ladder or a floor; the clock moves
+        on. Walks and places after it keep that height."""
+        pose = self.world.cast[who]
+        pose.position = tuple(_interrupt(self._moves[who]['position'], self.now))
+        self.now += seconds
+        pose.position = tuple(point)
+        self._moves[who]['position'].append([self.now, list(point)])
+        return self
+
     def say(self, who, key, seconds=2.4, state=None):
         """A speech bubble with the text of `key` over the speaker's head; the clock moves on with it."""
         if state:
