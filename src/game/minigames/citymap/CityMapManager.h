@@ -101,7 +101,7 @@ public:
     }
 
 protected:
-    virtual void OnCreate() override { m_pool.emplace(true, m_prefab, 0, &Object()); }
+    void OnCreate() override { m_pool.emplace(true, m_prefab, 0, &Object()); }
 
     const CityMapSceneSettings& Settings() const { return *m_settings; }
     ActiveTransforms& Registry() const { return *m_activeTransforms; }
