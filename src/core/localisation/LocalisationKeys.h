@@ -556,6 +556,7 @@ struct LocalisationKeys {
     static constexpr std::string_view Generic_TripleButton = "Generic.TripleButton";
 
     static constexpr std::string_view Helicopter_Blockade = "Helicopter.Blockade";
+    static constexpr std::string_view Helicopter_LockedOn = "Helicopter.LockedOn";
     static constexpr std::string_view Helicopter_RoadBlock = "Helicopter.RoadBlock";
 
     static constexpr std::string_view IDFA_Accept = "IDFA.Accept";
