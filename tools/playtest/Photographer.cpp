@@ -77,7 +77,7 @@ void Photographer::LookForStoryMoments() {
     }
     // How long each has to show first: the aim is taken at once, and the end is seen half a second after the last pip.
     const std::tuple<const char*, bool, int> moments[] = {
-        {"StoryOpening", true, 20},
+        {"StoryOpening", !PopUpBase::IsTherePopupActive(), 20},
         {"StoryDecision", Session::Showing("Stage-1-Buttons") != nullptr, 30},
         {"StoryWasted", Session::Showing("Wasted") != nullptr, 30},
         {"StoryTaser", Session::ButtonFor("Button_Shoot") != nullptr, 8},
