@@ -1,3 +1,4 @@
+#include "ads/crosspromotion/ui/CrossPromotionWidgets.h"
 #include "core/Ruzevore.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/adverts/LocalAdNetwork.h"
@@ -79,6 +80,28 @@ TEST_F(HouseAdvertsInGame, TheBotMeetsAServedOneAtTheEndOfALevelClosesItAndPlays
     bot.PlayUntil([] { return !IsShowingHouseAdvert(); });
     bot.Play(1);
     EXPECT_EQ(session->Results().Levels(), levels + 1) << "and the game went on";
+}
+
+TEST_F(HouseAdvertsInGame, TheLevelCompleteScreenCarriesAServedAmbientCrossPromotion) {
+    backend.SetDocuments("cross-promotion", R"([{"object_id": "a1", "object_type": "cross_promotion_ad",
+        "location_id": "amb", "name": "ad-a1", "video_url": "", "backup_image_url": "ads/poster.png",
+        "actioned_url": "https://store.example/a1", "timer_ms": 1000}])",
+                         R"([{"object_id": "amb", "object_type": "cross_promotion_location", "name": "Ambient",
+        "show_ads": true, "mute": true, "daily_reset": false, "custom_settings": {}}])");
+    Launch();
+    session->Step(180);
+    Launch();
+    session->Step(180);
+
+    Bot bot(*session);
+    bot.PlayUntil([] { return Session::Showing("LevelCompleteScreen") != nullptr; });
+    session->Step(2);
+    const Ref<CrossPromotionAmbient> ambient =
+        Session::Showing("LevelCompleteScreen")->GetComponentInChildren<CrossPromotionAmbient>();
+    ASSERT_TRUE(ambient) << "no ambient advert on the level's results";
+    // Its one picture shows for its time, and then the location has no more to show.
+    EXPECT_TRUE(session->StepUntil([&] { return ambient->Object().Find("Visual")->IsActive(); }, 120));
+    bot.Play(1);
 }
 
 } // namespace
