@@ -87,8 +87,8 @@ void FramePass::DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, boo
     glFlush();
 }
 
-void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay,
-                        bool smooths, bool enlarges) {
+void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
+                        bool enlarges) {
     if (m_device.GetQuality().samples > 1) {
         m_shapes.DrawOverlay(overlay, {}, size);
         Flatten().CopyTo(framebuffer, origin);
