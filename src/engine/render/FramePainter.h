@@ -41,8 +41,6 @@ public:
     const FrameStatistics& Statistics() const { return m_statistics; }
     /// True while stand-ins are still to be drawn.
     bool IsWarmingUp() const;
-    /// The share of the display's width and height that the next frame in a window draws the 3D scene at.
-    float SceneScale() const { return m_sceneScaler.Scale(); }
 
 private:
     FramePass& Live();

@@ -38,6 +38,7 @@ struct Quality {
     /// In a window, the scene is drawn smaller while the frames take longer than the budget, down to this many rows,
     /// or the display's own where it has fewer. With none, it keeps to the largest scale.
     std::optional<int> fewestSceneRows;
+    /// What the renderer may take for a frame, from its start to its last pixel, before the scene shrinks.
     std::chrono::duration<float, std::milli> sceneBudget{0};
 };
 
