@@ -7,17 +7,12 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/common/Tuning.h"
 #include "game/common/audio/AudioPlayer.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "kit/tween/CoroutineUtils.h"
 #include "settings/patrol/ThemeSettings.h"
 
 namespace pw {
-
-namespace {
-
-constexpr std::string_view WELCOMED_THEMES_KEY = "welcomed_themes";
-
-} // namespace
 
 PW_REGISTER(NewThemeCelebration);
 
@@ -47,12 +42,12 @@ void NewThemeCelebration::OnCreate() {
 // The patrol's screen comes up once the level is under way, and again after each stop and visit to the shop.
 void NewThemeCelebration::OnStart() {
     const std::shared_ptr<ThemeData>& theme = ThemeManager::Instance()->ActiveThemeData();
-    std::vector<std::string> welcomed = Brelvo::GetList<std::string>(WELCOMED_THEMES_KEY);
+    std::vector<std::string> welcomed = Brelvo::GetList<std::string>(BucketGameplay::WELCOMED_THEMES);
     if (!theme || !IsNew(theme->clientID, CurrentLevel(), *RemoteTuning().themeSettings, welcomed)) {
         return;
     }
     welcomed.push_back(theme->clientID);
-    Brelvo::SetList(WELCOMED_THEMES_KEY, welcomed);
+    Brelvo::SetList(BucketGameplay::WELCOMED_THEMES, welcomed);
     Brelvo::Save();
 
     m_icon->SetSprite(ThemeManager::Instance()->GetThemeIcon(theme->clientID));
