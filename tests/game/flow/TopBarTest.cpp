@@ -75,11 +75,10 @@ TEST(TopBar, ANewLandscapeIsNewOnlyOnItsFirstStayAndUntilItHasBeenWelcomed) {
         std::vector<std::string> welcomed;
         bool isNew;
     } cases[] = {
-        {"Farm", 5, {}, true},          {"Farm", 6, {}, true}, // after a story level on its unlock level
-        {"Farm", 7, {}, true},          {"Farm", 8, {}, false}, {"Farm", 4, {}, false},
-        {"Farm", 5, {"Farm"}, false},   {"Farm", 5, {"Town"}, true},
-        {"Town", 0, {}, false},          // where the game begins
-        {"Snow", 5, {}, false},          // not in the settings
+        {"Farm", 5, {}, true},        {"Farm", 6, {}, true}, // after a story level on its unlock level
+        {"Farm", 7, {}, true},        {"Farm", 8, {}, false},      {"Farm", 4, {}, false},
+        {"Farm", 5, {"Farm"}, false}, {"Farm", 5, {"Town"}, true}, {"Town", 0, {}, false}, // where the game begins
+        {"Snow", 5, {}, false},                                                            // not in the settings
     };
     for (const auto& [theme, level, welcomed, isNew] : cases) {
         EXPECT_EQ(NewThemeCelebration::IsNew(theme, level, settings, welcomed), isNew) << theme << " on " << level;

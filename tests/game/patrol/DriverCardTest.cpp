@@ -41,9 +41,8 @@ TEST(DriverCard, MarksEachEntryByShapeAndTintsItOnlyWhenColourCodingIsOn) {
         RemoteTuning().uiSettings->infoColourCoding = coding;
         std::shared_ptr<Driver> driver;
         Tracked listener;
-        GameplayEvents::ShowDriverInfoEvent.Add(&listener, [&](const std::shared_ptr<Driver>& shown) {
-            driver = shown;
-        });
+        GameplayEvents::ShowDriverInfoEvent.Add(&listener,
+                                                [&](const std::shared_ptr<Driver>& shown) { driver = shown; });
         std::set<CrimeType> seen;
         // Drivers keep coming until every severity has been on a card.
         for (int car = 0; car < 12 && seen.size() < 3; ++car) {
@@ -57,7 +56,8 @@ TEST(DriverCard, MarksEachEntryByShapeAndTintsItOnlyWhenColourCodingIsOn) {
                 seen.insert(crime.crimeType);
                 const Line line = LineOfCard(*card, index);
                 const bool isCoded = coding == 0;
-                EXPECT_EQ(line.mark.GetSprite(), Resources::Load<Sprite>(isCoded ? coloured[severity] : plain[severity]));
+                EXPECT_EQ(line.mark.GetSprite(),
+                          Resources::Load<Sprite>(isCoded ? coloured[severity] : plain[severity]));
                 EXPECT_EQ(line.background.GetColor(), isCoded ? tints[severity] : neutral);
                 EXPECT_FALSE(line.words.GetText().empty());
             }

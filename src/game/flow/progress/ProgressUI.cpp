@@ -77,9 +77,9 @@ void ProgressUI::OnUpdate() {
     }
     // A hair under a whole segment still counts, since the fill settles on its target from below.
     constexpr float SETTLED = 1e-3f;
-    const int full = std::min(
-        static_cast<int>(std::floor(progression.ProgressionBarPercent() * static_cast<float>(m_segmentCount) + SETTLED)),
-        m_segmentCount);
+    const int full = std::min(static_cast<int>(std::floor(
+                                  progression.ProgressionBarPercent() * static_cast<float>(m_segmentCount) + SETTLED)),
+                              m_segmentCount);
     if (std::exchange(m_shownCount, full) != full) {
         m_count->SetText(Brelvo::GetLocalisedText(m_countKey, full, m_segmentCount));
     }
