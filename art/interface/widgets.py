@@ -142,6 +142,7 @@ def sprites():
         Sprite("Checkbox", 96, 96, inked(centred(80, 80, 20), SHADE["snow"]) + flat(box(-40, -30, 80, 70, 18), WHITE)),
         Sprite("PipEmpty", 56, 56, trough(40, 40, SHADE["slate"])),
         Sprite("PipFull", 56, 56, solid(disc(0, 0, 20), "green", 6, 4)),
+        Sprite("PipToday", 56, 56, solid(disc(0, 0, 21), "amber", 5, 4)),
         Sprite("BadgeAlert", 80, 80, solid(disc(0, 0, 32), "red", 6, 5) + line("M0 -17V2M0 17v0.1", WHITE, 10)),
         Sprite("BadgeBurst", 192, 192, solid(spikes(12, 90, 70, 8), "amber")),
         Sprite("LevelShield", 192, 216, level_shield(), scale=1.5),

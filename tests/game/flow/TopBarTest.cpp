@@ -1,7 +1,9 @@
 #include "base/Tracked.h"
+#include "core/Brelvo.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/common/Tuning.h"
 #include "game/common/progress/ProgressionManager.h"
+#include "game/common/save/GameBuckets.h"
 #include "game/flow/progress/ProgressUI.h"
 #include "game/patrol/hud/NewThemeCelebration.h"
 #include "settings/flow/ProgressionSettings.h"
@@ -105,6 +107,24 @@ TEST(TopBar, WelcomesANewLandscapeOnce) {
     game.Player().PlayUntil(patrolling);
     game->Step(2);
     EXPECT_FALSE(Session::Showing("NewThemeBanner"));
+}
+
+TEST(TopBar, TheStartScreensWeekTicksOffTheDaysDoneAndLightsToday) {
+    TestGame game;
+    game.StartLevel(2);
+    Brelvo::SetInt(BucketGameplay::DAY_OF_WEEK, 2);
+    Brelvo::Save();
+    game.Relaunch();
+    const Ref<SceneObject> week = Session::Showing("Days");
+    ASSERT_TRUE(week);
+    std::string seen;
+    for (int day = 0; day < week->ChildCount(); ++day) {
+        const SceneObject& pip = week->Child(day);
+        seen += pip.Find("Done")->IsActiveSelf() ? 'x' : pip.Find("Today")->IsActiveSelf() ? 'o' : '.';
+    }
+    EXPECT_EQ(seen, "xxo....");
+    EXPECT_EQ(TextOf("Day"), "Wednesday");
+    EXPECT_EQ(TextOf("Number"), "3");
 }
 
 } // namespace
