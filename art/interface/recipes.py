@@ -11,7 +11,7 @@ from interface.sprite import Sprite
 def icons():
     table = tool_icons.ICONS | reward_icons.ICONS | verdict_icons.ICONS | menu_icons.ICONS | story_icons.ICONS
     # Tools also fill the unlock pop-up, so they carry more pixels; a story's verbs show at 150 at most.
-    scales = {name: 2.5 for name in tool_icons.ICONS} | {name: 0.85 for name in story_icons.ICONS}
+    scales = {name: 2.5 for name in tool_icons.ICONS} | {name: 0.7 for name in story_icons.ICONS}
     return [Sprite(name, 152, 152, shadowed(5, draw()), scale=scales.get(name, 1.5)) for name, draw in table.items()]
 
 

@@ -1,7 +1,7 @@
 """What the officer does in a story, one verb an icon, each in a 128 unit cell: the pictures of the decision buttons."""
 
 from interface.paint import at, flat, inked, inside, line, solid, tube
-from interface.shapes import SHIELD, box, centred, disc, rounded, spikes
+from interface.shapes import SHIELD, box, disc, rounded, spikes
 from interface.tints import FACE, INK, LIGHT, SHADE, WHITE
 
 
@@ -164,24 +164,6 @@ def ghost():
     )
 
 
-def moon():
-    crescent = "M18 -54A56 56 0 1 0 48 30A44 44 0 1 1 18 -54z"
-    return solid(crescent, "amber") + at(36, -40, flat(spikes(4, 16, 5, 1), LIGHT["amber"]))
-
-
-def torch():
-    beam = "M22 -22L58 -58M30 -8L64 -26M8 -30L26 -64"
-    return at(
-        0,
-        0,
-        tube(beam, LIGHT["amber"], 7, 4),
-        solid(box(-58, -10, 66, 28, 10), "navy", 6, 4),
-        solid(rounded([(2, -22), (34, -30), (34, 38), (2, 30)], 6), "slate"),
-        inked("M34 -26V34", LIGHT["amber"], 5),
-        turn=20,
-    )
-
-
 ICONS = {
     "Look": magnifier,
     "Ask": ask,
@@ -201,6 +183,4 @@ ICONS = {
     "RedButton": push_button,
     "Cover": shield,
     "Ghost": ghost,
-    "Moon": moon,
-    "Torch": torch,
 }

@@ -3,7 +3,7 @@ Sprites/Icons; the verbs are drawn in art/interface/story_icons.py, and the offi
 
 ICONS = {
     'Accident': [('Cone', 'Camera'), ('Look', 'Radio'), ('FirstAid', 'Ticket'), ('Phone', 'Sleep')],
-    'Cemetery': [('Torch', 'SteeringWheel'), ('Ask', 'Hand'), ('Footprints', 'Ghost'), ('Arrest', 'Hand')],
+    'Cemetery': [('Look', 'SteeringWheel'), ('Ask', 'Hand'), ('Footprints', 'Ghost'), ('Arrest', 'Hand')],
     'Chase': [('Pursuit', 'Pizza'), ('SteeringWheel', 'Sleep'), ('Pursuit', 'Ask'), ('PullOver', 'Hand')],
     'Construction': [('HardHat', 'FaceGood'), ('Ask', 'Arrest'), ('Ladder', 'RedButton'), ('Arrest', 'Camera')],
     'Heist': [('Footprints', 'Door'), ('Cover', 'Ticket'), ('Key', 'Bribe'), ('Cone', 'Door'), ('Arrest', 'Robber')],
@@ -11,7 +11,7 @@ ICONS = {
     'Pickup': [('PullOver', 'Loudspeaker'), ('Look', 'Talk'), ('Ask', 'LetGo'), ('Key', 'Hand')],
     'Pool': [('Look', 'Sleep'), ('Splash', 'Hand'), ('Footprints', 'Arrest'), ('Arrest', 'Splash')],
     'Tank': [('Pursuit', 'Hand'), ('Ladder', 'Wrench'), ('Door', 'Look'), ('Key', 'RedButton')],
-    'UFO': [('Look', 'Moon'), ('Hand', 'Cone'), ('Ticket', 'Ask'), ('Key', 'Cow')],
+    'UFO': [('Look', 'Star'), ('Hand', 'Cone'), ('Ticket', 'Ask'), ('Key', 'Cow')],
 }
 
 
