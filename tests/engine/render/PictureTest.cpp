@@ -185,6 +185,28 @@ TEST_P(Picture, CopiesAreOneDrawAndWhatCannotBeSeenIsNone) {
     EXPECT_THAT(At(0, 3), Shows(GREEN));
 }
 
+TEST_P(Picture, EachBatchOfCopiesIsDrawnInItsOwnPlaces) {
+    // Four batches of two copies, two solid and two blended, whose places reach the driver together.
+    const std::array<std::pair<std::string_view, Color>, 4> kinds{
+        {{R"("color": "#ff0000")", RED},
+         {R"("color": "#00ff00")", GREEN},
+         {R"("color": "#ffffff", "blend": "ALPHA")", Color::WHITE},
+         {R"("color": "#000000", "blend": "ALPHA")", Color::BLACK}}};
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const int x : {-3, 3}) {
+            Square(fmt::format(R"("position": [{}, {}, 0])", x + kind % 2, 3 - kind * 2), kinds[kind].first);
+        }
+    }
+    Draw();
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const int x : {-3, 3}) {
+            EXPECT_THAT(At(static_cast<float>(x + kind % 2), static_cast<float>(3 - kind * 2)),
+                        Shows(kinds[kind].second))
+                << kind << " " << x;
+        }
+    }
+}
+
 TEST_P(Picture, CopiesThatNeedDifferentLightingAreStillOneDraw) {
     world.WriteAsset("Materials/Shiny.json", R"({"type": "Material", "roughness": 0.2})");
     Draw();
