@@ -34,6 +34,9 @@ WarmUp::WarmUp(const Quality& quality)
     outlined[0].outline = &m_outline;
     AddSurfaces(quality);
     AddShapes();
+    if (quality.largestSceneScale < 1 || quality.fewestSceneRows) {
+        smoothing.push_back(true);
+    }
 }
 
 void WarmUp::AddTriangles(Mesh& mesh, bool isSkinned) {
