@@ -58,7 +58,7 @@ void DriverInfoController::OnButtonPressed(PlayerChoice choice, MinigameType /*t
 
 void DriverInfoController::ShowPanel(const Driver& driver) {
     Object().SetActive(true);
-    m_charactersImage->SetSprite(driver.character->Root().GetComponent<CharacterController>()->MugShot());
+    m_charactersImage->SetSprite(driver.Character()->Root().GetComponent<CharacterController>()->MugShot());
     m_animatorHelper->Play(ANIM_DRIVERINFO_INTRO);
     for (std::size_t line = 0; line < std::min(driver.crimes.size(), m_onScreenText.size()); ++line) {
         SetText(*m_onScreenText[line], *m_backgrounds.at(line), driver.crimes[line]);
