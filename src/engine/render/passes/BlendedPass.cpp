@@ -27,17 +27,25 @@ bool BlendedPass::Item::Joins(const Item& other) const {
 
 void BlendedPass::Draw(Vec3 eye, const RenderQueue& queue) {
     Sort(queue);
+    FindRuns();
     LoadShapes(queue, eye);
+    LoadMeshes(eye);
     // What lies flat on a surface must win against it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-0.5f, -2);
+    for (const std::span<const Item> run : m_runs) {
+        run[0].mesh ? DrawMeshes() : DrawShapes(run);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void BlendedPass::FindRuns() {
+    m_runs.clear();
     for (auto first = m_items.begin(); first != m_items.end();) {
         const auto end =
             std::find_if_not(first + 1, m_items.end(), [&](const Item& item) { return first->Joins(item); });
-        const std::span<const Item> run(std::exchange(first, end), end);
-        run[0].mesh ? DrawMeshes(run) : DrawShapes(run);
+        m_runs.emplace_back(std::exchange(first, end), end);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void BlendedPass::Sort(const RenderQueue& queue) {
@@ -67,12 +75,28 @@ void BlendedPass::LoadShapes(const RenderQueue& queue, Vec3 eye) {
     m_nextIndex = 0;
 }
 
-void BlendedPass::DrawMeshes(std::span<const Item> run) {
-    m_batch.clear();
-    for (const Item& item : run) {
-        m_batch.push_back(*item.mesh);
+void BlendedPass::LoadMeshes(Vec3 eye) {
+    m_meshDraws.clear();
+    m_batches.clear();
+    m_nextBatch = 0;
+    for (const Item& item : m_items) {
+        if (item.mesh) {
+            m_meshDraws.push_back(*item.mesh);
+        }
     }
-    m_surfaces.Draw(m_batch);
+    // Runs are consecutive items, so each run's meshes follow each other here too.
+    std::size_t first = 0;
+    for (const std::span<const Item> run : m_runs) {
+        if (run[0].mesh) {
+            m_batches.emplace_back(m_meshDraws.data() + first, run.size());
+            first += run.size();
+        }
+    }
+    m_meshes.Load(m_batches, eye);
+}
+
+void BlendedPass::DrawMeshes() {
+    m_surfaces.Draw(m_batches.at(m_nextBatch++));
 }
 
 void BlendedPass::DrawShapes(std::span<const Item> run) {

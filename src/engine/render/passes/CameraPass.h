@@ -11,7 +11,8 @@ namespace pw {
 /// Draws all that one camera sees: shadows, opaque meshes, the sky, outlines, and then whatever is blended.
 class CameraPass {
 public:
-    CameraPass(GraphicsDevice& device, ShapeDrawer& shapes) : m_device(device), m_blended(m_surfaces, shapes) {}
+    CameraPass(GraphicsDevice& device, ShapeDrawer& shapes)
+        : m_device(device), m_blended(m_surfaces, m_meshes, shapes) {}
 
     /// Leaves the target bound with the camera's viewport, and with blending and the depth test off.
     void Draw(const Camera& camera, const RenderTarget& target);

@@ -40,6 +40,28 @@ std::vector<MeshDrawer::Batch> MeshDrawer::SortIntoBatches(std::vector<MeshDraw>
     return batches;
 }
 
+void MeshDrawer::Load(std::span<const Batch> batches, Vec3 eye) {
+    m_instances.clear();
+    m_loaded.clear();
+    for (const Batch batch : batches) {
+        m_loaded.emplace_back(batch.data(), m_instances.size());
+        AddInstances(batch, eye, m_instances);
+    }
+    std::ranges::sort(m_loaded);
+    m_loadedEye = eye;
+    Upload(GL_ARRAY_BUFFER, m_loadedBuffer, m_instances);
+}
+
+std::optional<std::size_t> MeshDrawer::LoadedFirstInstance(Batch batch, Vec3 eye) const {
+    const auto found =
+        std::ranges::lower_bound(m_loaded, batch.data(), {}, &std::pair<const MeshDraw*, std::size_t>::first);
+    if (found == m_loaded.end() || found->first != batch.data() || eye != m_loadedEye) {
+        return std::nullopt;
+    }
+    const std::size_t end = std::next(found) == m_loaded.end() ? m_instances.size() : std::next(found)->second;
+    return batch.size() <= end - found->second ? std::optional(found->second) : std::nullopt;
+}
+
 void MeshDrawer::Draw(Batch batch, Vec3 eye) {
     const MeshDraw& first = batch.front();
     m_device.Bind(*first.placed->mesh);
@@ -48,17 +70,29 @@ void MeshDrawer::Draw(Batch batch, Vec3 eye) {
         FeedJoints(first.placed->joints, eye);
     }
     glFrontFace(first.placed->isMirrored ? GL_CW : GL_CCW);
-    m_device.DrawIndexed(first.firstIndex, first.indexCount, static_cast<int>(batch.size()));
+    m_device.DrawIndexed(first.firstIndex, first.indexCount, static_cast<int>(batch.size()), sizeof(Mesh::Index));
+}
+
+void MeshDrawer::AddInstances(Batch batch, Vec3 eye, std::vector<Instance>& instances) {
+    for (const MeshDraw& draw : batch) {
+        instances.push_back({RowsFromEye(draw.placed->toWorld, eye), draw.placed->tint});
+    }
 }
 
 void MeshDrawer::FeedInstances(Batch batch, Vec3 eye) {
-    m_instances.clear();
-    for (const MeshDraw& draw : batch) {
-        m_instances.push_back({RowsFromEye(draw.placed->toWorld, eye), draw.placed->tint});
+    std::optional<std::size_t> first = LoadedFirstInstance(batch, eye);
+    if (first) {
+        glBindBuffer(GL_ARRAY_BUFFER, m_loadedBuffer);
+    } else {
+        // Not one of those loaded: it goes alone, and they stay as they are.
+        m_single.clear();
+        AddInstances(batch, eye, m_single);
+        Upload(GL_ARRAY_BUFFER, m_instanceBuffer, m_single);
+        first = 0;
     }
-    Upload(GL_ARRAY_BUFFER, m_instanceBuffer, m_instances);
     for (GLuint index = 0; index < GpuMesh::INSTANCE_ATTRIBUTES; ++index) {
-        FeedAttribute(GpuMesh::FIRST_INSTANCE_ATTRIBUTE + index, 4, GL_FLOAT, sizeof(Instance), index * sizeof(Vec4));
+        FeedAttribute(GpuMesh::FIRST_INSTANCE_ATTRIBUTE + index, 4, GL_FLOAT, sizeof(Instance),
+                      *first * sizeof(Instance) + index * sizeof(Vec4));
     }
 }
 

@@ -36,6 +36,9 @@ public:
 
     explicit MeshDrawer(GraphicsDevice& device) : m_device(device) {}
 
+    /// Hands the driver the places of all these batches at once, for the draws of them that follow. A software
+    /// renderer spends more on handing over a small buffer than on the few copies in it.
+    void Load(std::span<const Batch> batches, Vec3 eye);
     void Draw(Batch batch, Vec3 eye);
 
 private:
@@ -44,13 +47,21 @@ private:
         Vec4 tint;
     };
 
+    static void AddInstances(Batch batch, Vec3 eye, std::vector<Instance>& instances);
+    /// From the batches loaded last, when it is one of them and was seen from the same eye.
+    std::optional<std::size_t> LoadedFirstInstance(Batch batch, Vec3 eye) const;
     void FeedInstances(Batch batch, Vec3 eye);
     void FeedJoints(std::span<const Mat4> joints, Vec3 eye);
 
     GraphicsDevice& m_device;
     GlBuffer m_instanceBuffer;
+    GlBuffer m_loadedBuffer;
     GlBuffer m_jointBuffer;
     std::vector<Instance> m_instances;
+    std::vector<Instance> m_single;
+    /// Where each loaded batch's first draw lies, and its first instance, by the address of the draw.
+    std::vector<std::pair<const MeshDraw*, std::size_t>> m_loaded;
+    Vec3 m_loadedEye{0};
 };
 
 } // namespace pw

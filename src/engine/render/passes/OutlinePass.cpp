@@ -14,6 +14,12 @@ void OutlinePass::Draw(Vec3 eye, const RenderQueue& queue, float aspect) {
     if (draws.empty()) {
         return;
     }
+    // Each is drawn alone, twice.
+    std::vector<MeshDrawer::Batch> batches;
+    for (const MeshDraw& draw : draws) {
+        batches.emplace_back(&draw, 1);
+    }
+    m_meshes.Load(batches, eye);
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilFunc(GL_NOTEQUAL, 1, 1);

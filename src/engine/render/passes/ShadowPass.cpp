@@ -12,7 +12,9 @@ void ShadowPass::Draw(Vec3 eye, const RenderQueue& queue) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3);
-    for (const MeshDrawer::Batch batch : MeshDrawer::SortIntoBatches(m_draws)) {
+    const std::vector<MeshDrawer::Batch> batches = MeshDrawer::SortIntoBatches(m_draws);
+    m_meshes.Load(batches, eye);
+    for (const MeshDrawer::Batch batch : batches) {
         m_device.Use(*m_shader, batch[0].features);
         m_meshes.Draw(batch, eye);
     }

@@ -63,7 +63,9 @@ void SurfacePass::AddParts(const RenderQueue::Placed& placed, const View& view, 
 
 void SurfacePass::DrawOpaque() {
     ShareFeatures();
-    for (const MeshDrawer::Batch batch : MeshDrawer::SortIntoBatches(m_opaque)) {
+    const std::vector<MeshDrawer::Batch> batches = MeshDrawer::SortIntoBatches(m_opaque);
+    m_meshes.Load(batches, m_eye);
+    for (const MeshDrawer::Batch batch : batches) {
         Draw(batch);
     }
 }
