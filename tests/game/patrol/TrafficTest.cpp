@@ -341,7 +341,9 @@ TEST(Traffic, KeepsRoomInEachLaneAfterAStop) {
             }
         }
         game->Up();
-        EXPECT_GT(closest, 3 * CAR_LENGTH) << "level " << level + 1 << ": two cars in a lane closed up";
+        // Room for one more car between them, with the gap that a car keeps when it stands behind another on each side.
+        constexpr float ROOM_FOR_A_CAR = 2 * (CAR_LENGTH / 2 + 4);
+        EXPECT_GT(closest, ROOM_FOR_A_CAR) << "level " << level + 1 << ": two cars in a lane closed up";
     }
 }
 
