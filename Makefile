@@ -58,8 +58,8 @@ fuzz: ## Fuzz the readers of outside data, ten minutes each (ARGS="json --second
 	cmake --build --preset fuzz --parallel $(JOBS) --target pathwarden-fuzz
 	tools/scripts/fuzz --jobs $(JOBS) $(ARGS)
 
-bench: configure ## Measure the whole game against its budgets (ARGS="--runs 1")
-	$(BUILD) --target pathwarden pathwarden-playtest pathwarden-bench
+bench: configure ## Measure the whole game against its budgets (ARGS="--runs 1", or ARGS=peer beside another game)
+	$(BUILD) --target pathwarden pathwarden-playtest pathwarden-bench pathwarden-frametimes
 	tools/scripts/figures --build build/$(PRESET) $(ARGS)
 
 budgets: configure ## Fail when the draws, the triangles, the memory or its growth miss their budgets

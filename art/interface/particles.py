@@ -17,6 +17,15 @@ def smoke():
     return flat(puff, "#d3d8ea") + inside(puff, at(-5, -10, flat(puff, WHITE)))
 
 
+def tread():
+    """Across a skid mark: soft edges, and the grooves of the tyre as fainter stripes along it."""
+    stops = [(0, WHITE, 0), (0.12, WHITE, 0.8)]
+    for centre in (0.3, 0.44, 0.56, 0.7):
+        stops += [(centre - 0.035, WHITE, 0.8), (centre - 0.015, WHITE, 0.22), (centre + 0.015, WHITE, 0.22),
+                  (centre + 0.035, WHITE, 0.8)]
+    return ramp(centred(32, 128, 0), *stops, (0.88, WHITE, 0.8), (1, WHITE, 0))
+
+
 def sprites():
     drawings = {
         "Glow": glow(),
@@ -31,5 +40,6 @@ def sprites():
     }
     streak = ramp(centred(8, 252, 4), (0, WHITE, 0), (0.7, WHITE, 1), (1, WHITE, 0))
     return [Sprite(name, 128, 128, drawing) for name, drawing in drawings.items()] + [
-        Sprite("SpeedLine", 16, 256, streak)
+        Sprite("SpeedLine", 16, 256, streak),
+        Sprite("Tread", 32, 128, tread()),
     ]

@@ -40,20 +40,20 @@ def furious():
     )
 
 
-def good():
-    return solid(disc(0, 0, 50), "green") + tube("M-23 0L-7 17L24 -18", WHITE, 13, 5)
+def good(tint="green"):
+    return solid(disc(0, 0, 50), tint) + tube("M-23 0L-7 17L24 -18", WHITE, 13, 5)
 
 
-def minor():
+def minor(tint="amber"):
     return (
-        solid(rounded([(0, -62), (64, 50), (-64, 50)], 20), "amber")
+        solid(rounded([(0, -62), (64, 50), (-64, 50)], 20), tint)
         + line("M0 -20V8", width=14)
         + flat(disc(0, 29, 8), INK)
     )
 
 
-def serious():
-    return solid(spikes(9, 64, 44, 4), "red") + tube("M-16 -16L16 16M16 -16L-16 16", WHITE, 12, 5)
+def serious(tint="red"):
+    return solid(spikes(9, 64, 44, 4), tint) + tube("M-16 -16L16 16M16 -16L-16 16", WHITE, 12, 5)
 
 
 ICONS = {
@@ -63,4 +63,8 @@ ICONS = {
     "MarkGood": good,
     "MarkMinor": minor,
     "MarkSerious": serious,
+    # For players who read the record without colour coding: the shapes alone tell the severity.
+    "MarkGoodPlain": lambda: good("slate"),
+    "MarkMinorPlain": lambda: minor("slate"),
+    "MarkSeriousPlain": lambda: serious("slate"),
 }

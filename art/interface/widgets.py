@@ -88,13 +88,10 @@ def chequers(x, y, columns, rows, size):
 
 def driver_card():
     x, y, w, h = _body(1016, 428)
-    band = lit(box(x, y, w, 69, 0), "blue") + flat(chequers(x, y, 44, 3, 23), WHITE, 0.9)
-    gap = lit(box(x + 299, y, w - 299 - 103, 69, 0), "blue")
-    stars = "".join(
-        at(x + 598 + 70 * i, y + 35, flat(spikes(5, 27 - 7 * abs(i), 13 - 3 * abs(i), 3), LIGHT["amber"]))
-        for i in range(-2, 3)
-    )
-    header = inside(box(x, y, w, h, 44), band, gap, stars, flat(box(x, y + 69, w, 6, 0), INK))
+    header_height = 86
+    flag = flat(box(x, y, 299, header_height, 0), SHADE["blue"]) + flat(chequers(x, y, 13, 4, 23), WHITE, 0.95)
+    band = lit(box(x, y, w, header_height, 0), "blue") + flag
+    header = inside(box(x, y, w, h, 44), band, flat(box(x, y + header_height, w, 6, 0), INK))
     return slab(1016, 428, "paper", 44, 14) + header
 
 
@@ -123,7 +120,13 @@ def bubble_tail():
 
 
 def sprites():
-    record_line = flat(centred(96, 80, 26), "#c4c4d4") + flat(box(-48, -40, 96, 74, 26), WHITE)
+    # A line is its tone's face colour, and the wash over it lets that show as a pale tint with a lip below.
+    record_line = flat(centred(96, 80, 26), WHITE)
+    record_wash = flat(box(-46, -40, 92, 73, 25), WHITE)
+    plate_tag = inked(centred(220, 66, 16), FACE["snow"], 4) + inside(
+        centred(220, 66, 16), lit(box(-110, -33, 34, 66, 0), "blue")
+    )
+    plate_tag += at(-93, 0, flat(spikes(5, 12, 6, 2), LIGHT["amber"]))
     tab = inked(box(-72, -72, 144, 200, 36), FACE["paper"]) + line("M-56 -34Q-55 -55 -34 -56", WHITE, 8)
     return [
         *map(button, BUTTON_TINTS),
@@ -139,12 +142,16 @@ def sprites():
         Sprite("Checkbox", 96, 96, inked(centred(80, 80, 20), SHADE["snow"]) + flat(box(-40, -30, 80, 70, 18), WHITE)),
         Sprite("PipEmpty", 56, 56, trough(40, 40, SHADE["slate"])),
         Sprite("PipFull", 56, 56, solid(disc(0, 0, 20), "green", 6, 4)),
+        Sprite("PipToday", 56, 56, solid(disc(0, 0, 21), "amber", 5, 4)),
         Sprite("BadgeAlert", 80, 80, solid(disc(0, 0, 32), "red", 6, 5) + line("M0 -17V2M0 17v0.1", WHITE, 10)),
         Sprite("BadgeBurst", 192, 192, solid(spikes(12, 90, 70, 8), "amber")),
         Sprite("LevelShield", 192, 216, level_shield(), scale=1.5),
         Sprite("DriverCard", 1016, 428, driver_card()),
         Sprite("MugshotFrame", 288, 320, mugshot_frame()),
         Sprite("RecordLine", 96, 80, record_line, (30, 34, 30, 30)),
+        Sprite("RecordWash", 96, 80, record_wash, (30, 34, 30, 30)),
+        Sprite("PlateTag", 232, 76, plate_tag, (52, 30, 30, 30)),
+        Sprite("SegmentTick", 16, 48, flat(centred(6, 40, 3), INK)),
         Sprite("Plate", 436, 140, plate(), (76, 36, 36, 36)),
         Sprite("Bubble", 192, 208, bubble(), (72, 92, 72, 72)),
         Sprite("BubbleTail", 112, 112, bubble_tail()),

@@ -53,7 +53,10 @@ def _ranger(hull, roof, style):
     _add_push_bar(hull, style)
     kits.spare_wheel(hull, style, NEAR)
     kits.add_roof_rails(roof, style, NEAR)
-    _add_title(roof, .2, 'navy', y=style.roof + .015, z=-1.3, pitch=90)
+    # Lettering flat on the roof thins to dashes from the patrol's camera, so it stands on a board facing back.
+    with roof.at(0, style.roof - .02, style.back + style.back_rake + .32, pitch=-14):
+        roof.box((0, .15, 0), (1.08, .28, .05), 'white', 'Gloss', .02)
+        write(roof, 'POLICE', 0, .15, -.028, .19, 'navy', 'Lamp', width=.98)
 
 
 def _hauler(hull, roof, style):
@@ -74,12 +77,13 @@ def _wagon(hull, roof, style):
 
 
 def _wind_up(hull, roof, style):
-    with roof.at(0, style.roof - .1, style.back + style.back_rake + .3, pitch=-22), roof.at(yaw=-20):
-        roof.lathe([(.07, -.1), (.06, .5)], 'yellow', 6, 'Gloss')
+    """A toy's key in the right flank, turned to face the road behind, where it leaves the light bar in sight."""
+    with hull.at(.8, style.waist - .18, (style.back + style.front) / 2 - .25, roll=-90, scale=.8), hull.at(yaw=15):
+        hull.lathe([(.07, -.1), (.06, .5)], 'yellow', 6, 'Gloss')
         for x in (-.21, .21):
-            with roof.at(x, .55, pitch=90):
+            with hull.at(x, .55, pitch=90):
                 loop = (.2, -.04), (.23, 0), (.2, .04), (.1, .04), (.1, -.04), (.2, -.04)
-                roof.lathe(loop, 'yellow', 10, 'Gloss', (False, False))
+                hull.lathe(loop, 'yellow', 10, 'Gloss', (False, False))
 
 
 BODIES = dict(

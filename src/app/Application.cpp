@@ -52,7 +52,8 @@ Application::Application(const LaunchOptions& options)
                 m_isSimulated ? static_cast<Clock&>(m_simulatedClock) : m_systemClock),
       m_window(m_isSimulated ? nullptr : OpenWindow(options)),
       m_painter(m_isSimulated ? nullptr : std::make_unique<FramePainter>()),
-      m_audio(m_isSimulated ? nullptr : std::make_unique<SoundOutput>()) {
+      m_audio(m_isSimulated ? nullptr : std::make_unique<SoundOutput>()),
+      m_taps(options.taps) {
     m_desktop.Links().SetSimulated(m_isSimulated);
     m_desktop.Services().framesWaitForWorkers = m_isSimulated;
     m_desktop.Services().Install();
@@ -117,6 +118,7 @@ void Application::Tick(const std::function<void()>& draw) {
         m_desktop.Http().WaitUntilIdle(SIMULATED_PATIENCE);
     }
     PollPlatform();
+    m_taps.Tick();
     if (m_audio) {
         m_audio->Refresh(Time::TICK);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LaunchOptions.h"
+#include "app/LaunchTaps.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/system/QuitSignals.h"
 #include "desktop/system/SystemClock.h"
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<FramePainter> m_painter;
     std::unique_ptr<SoundOutput> m_audio;
     World m_world;
+    LaunchTaps m_taps;
     bool m_isPaused = false;
     bool m_isFocused = true;
     bool m_isClosed = false;

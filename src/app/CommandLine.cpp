@@ -47,6 +47,11 @@ void AddGameOptions(CLI::App& parser, LaunchOptions& options) {
     parser.add_flag_callback(
         "--capture", [&options] { options.firstScene = "Capture"; },
         "Start in the capture scene, whose staged level plays while the mouse is held");
+    parser
+        .add_option("--tap", options.taps,
+                    "Press these buttons in turn, each named or by the action that it calls, once it has come "
+                    "up, and say so on standard output")
+        ->type_name("NAME");
     AddOption(parser, "--seed", "N", "The same seed and input give the same game",
               [&options](const std::string& text) { options.seed = ParseSeed(text); });
 }

@@ -15,7 +15,7 @@ namespace pw::CommandLine {
 
 inline constexpr int BAD_INPUT_STATUS = 2;
 
-/// --data-dir, --config, --size and --seed.
+/// --data-dir, --config, --size, --capture, --tap and --seed.
 void AddGameOptions(CLI::App& parser, LaunchOptions& options);
 void AddSizeOption(CLI::App& parser, std::optional<glm::ivec2>& size);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pw {
 
@@ -22,6 +23,8 @@ struct LaunchOptions {
     bool isSimulated = false;
     /// Empty for none.
     std::string firstScene = "Boot";
+    /// Buttons to press in turn, each once it has come up (LaunchTaps).
+    std::vector<std::string> taps;
 };
 
 } // namespace pw

@@ -6,6 +6,7 @@
 #include "game/common/GameplayEvents.h"
 #include "game/common/Tuning.h"
 #include "game/common/screens/PopUpFadeTransition.h"
+#include "game/flow/LevelManager.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/traffic/CarManager.h"
 
@@ -68,6 +69,7 @@ void Report::AddFrame(double tickMilliseconds, std::optional<double> frameMillis
     NoteLongTick(tickMilliseconds);
     if (frameMilliseconds) {
         m_drawnFrames.Add(*frameMilliseconds);
+        NoteStoryStart(*frameMilliseconds);
     }
     Mix(RandomStream(Random::Shared()).Next());
     if (const Ref<PlayerCar> car = CarManager::GetCurrentPlayerCar()) {
@@ -84,6 +86,15 @@ void Report::NoteLongTick(double milliseconds) {
     }
     double& longest = World::FindComponent<PopUpFadeTransition>() ? m_longestTickBehindFade : m_longestTickInView;
     longest = std::max(longest, milliseconds);
+}
+
+void Report::NoteStoryStart(double frameMilliseconds) {
+    const bool isInStory =
+        LevelManager::Exist() && LevelManager::Instance()->GetCurrentStage() == MinigameType::POLICE_STORY;
+    if (isInStory && !m_wasInStory) {
+        m_storyFirstFrame = std::max(m_storyFirstFrame, frameMilliseconds);
+    }
+    m_wasInStory = isInStory;
 }
 
 void Report::AddDrawing(int drawCalls, int triangles) {
@@ -113,6 +124,9 @@ JsonTable Report::ToJson() const {
                      JsonTable{{"chased", counts.chased}, {"caught", counts.caught}, {"escapes", escapes}});
     }
     report.Set("pursuits", pursuits);
+    if (m_storyFirstFrame > 0) {
+        report.Set("story_first_frame_ms", m_storyFirstFrame);
+    }
     report.Set("draw_calls", m_drawCalls);
     report.Set("triangles", m_triangles);
     report.Set("peak_rss_mb", PeakResidentMegabytes());

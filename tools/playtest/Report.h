@@ -42,6 +42,7 @@ private:
 
     void OnLevelStarted();
     void NoteLongTick(double milliseconds);
+    void NoteStoryStart(double frameMilliseconds);
     void Mix(std::uint64_t value) { m_hash = (m_hash ^ value) * 0x100000001b3; }
 
     int m_levels = 0;
@@ -61,6 +62,10 @@ private:
     Timings m_ticks;
     double m_longestTickInView = 0;
     double m_longestTickBehindFade = 0;
+    /// The whole of the longest frame in which a story began: its tick loads the story while the fade covers the
+    /// screen, and it draws the story's first picture.
+    double m_storyFirstFrame = 0;
+    bool m_wasInStory = false;
     Timings m_drawnFrames;
     int m_drawCalls = 0;
     int m_triangles = 0;

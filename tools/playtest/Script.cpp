@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/common/Tuning.h"
+#include "game/patrol/themes/ThemeManager.h"
 #include "game/rewards/coins/SimpleBank.h"
 #include "game/rewards/shop/ObjectCustomisationManager.h"
 #include "playtest/Helicopter.h"
@@ -270,8 +271,16 @@ void Script::Progress() {
         const auto part = ObjectCustomisationManager::Instance()->GetEquippedItem(category);
         car.Set(std::string(EnumName(category)), part ? part->clientID : "");
     }
-    m_answer.Set("progress",
-                 JsonTable{{"level", CurrentLevel()}, {"coins", SimpleBank::Instance()->Money()}, {"car", car}});
+    JsonTable progress{{"level", CurrentLevel()}, {"coins", SimpleBank::Instance()->Money()}, {"car", car}};
+    // The theme and the light that the level ahead is set in.
+    if (ThemeManager::Exist() && ThemeManager::Instance()->ActiveThemeData()) {
+        const ThemeManager& themes = *ThemeManager::Instance();
+        progress.Set("theme", themes.ActiveThemeData()->clientID);
+        if (themes.ActiveLightingData()) {
+            progress.Set("lighting", std::string(EnumName(themes.ActiveLightingData()->lightingType)));
+        }
+    }
+    m_answer.Set("progress", std::move(progress));
 }
 
 void Script::Render() {

@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
     parser.add_option("--columns", options.columns, "Pictures in a row of the sheet")->check(CLI::Range(1, 64));
     parser.add_flag("--bare", options.isBare, "Leave out the game's components, and keep the engine's");
     parser.add_flag("--live", options.isLive, "Draw as the game does on this machine, not at the best quality");
+    parser
+        .add_option("--scene-scale", options.sceneScale,
+                    "With --live, draw the 3D scene at this share of the width and height, as a window does when the "
+                    "renderer cannot afford more")
+        ->check(CLI::Range(0.1, 1.0));
     AddCameraOptions(parser, options.framing);
     return pw::CommandLine::Run(parser, {argv, argv + argc}, [&] { return pw::RunPreview(options); });
 }

@@ -96,7 +96,9 @@ int RunPreview(const PreviewOptions& options) {
         }
     });
     const OffscreenContext context;
-    FramePainter painter;
+    Quality quality = Quality::ForThisRenderer();
+    quality.largestSceneScale = options.sceneScale;
+    FramePainter painter(quality);
     std::vector<std::shared_ptr<Texture>> pictures;
     for (const Subject& subject : ListSubjects(options)) {
         pictures.push_back(Photograph(subject, options, painter));

@@ -46,6 +46,8 @@ struct PreviewOptions {
     Framing framing;
     bool isBare = false;
     bool isLive = false;
+    /// Of the picture's width and height, for the 3D scene of a live picture.
+    float sceneScale = 1;
 };
 
 } // namespace pw

@@ -159,16 +159,16 @@ def resort(site, colour):
                     facades.pane(site, x, 1.5 + storey * 3, -.08, 2.4, 1.7, .55)
 
 
-def gantry(site, half, notices):
-    reach = half + 4.3
-    for x in (-reach, reach):
-        site.box((x, 5, 0), (.5, 10, .5), ramp('slate', 'steel', 0, 6))
-    for y in (8.7, 9.8):
-        site.box((0, y, 0), (reach * 2, .22, .22), 'steel')
-    site.rod([(k * reach / 7, 9.25 + (k % 2 - .5) * 1.1, 0) for k in range(-7, 8)], .07, 'steel', 3)
+def verge_signs(site, half, notices):
+    """A notice on legs at each side of the road. Hung overhead, they climbed into the top of the picture as the
+    patrol drove under them; at the verges they pass by the edges."""
+    reach = half + 3.4
     for side, (words, colour) in zip((-1, 1), notices):
-        with site.at(side * 3.6, 9.5, -.35):
-            signs.board(site, words, 6.6, 3, colour)
+        with site.at(side * reach, 0, 0):
+            for leg in (-1.9, 1.9):
+                site.box((leg, 2.3, .25), (.28, 4.6, .28), ramp('slate', 'steel', 0, 5))
+            with site.at(0, 4.1, -.1):
+                signs.board(site, words, 5, 2.4, colour)
 
 
 def sail_bridge(site):
@@ -223,7 +223,7 @@ THEME = Theme(
              'Freight Freight Resort DriveIn Fuel Resort DriveIn Resort')],
     asphalt=TARMAC, dust='steel', edge_line='line',
     spans={60: road.arrows, 180: road.arrows,
-           90: partial(gantry,
+           90: partial(verge_signs,
                        notices=[(('BEACH', 'YOU ARE LOOKING AT IT'), 'leaf'), (('CITY 12', 'OR THEREABOUTS'), 'blue')]),
-           210: partial(gantry, notices=[(('EXIT 9', 'NO REFUNDS'), 'blue'), (('DOCKS', 'MIND THE GULLS'), 'leaf')])},
+           210: partial(verge_signs, notices=[(('EXIT 9', 'NO REFUNDS'), 'blue'), (('DOCKS', 'MIND THE GULLS'), 'leaf')])},
     horizon=horizon, lay_by=lay_by)

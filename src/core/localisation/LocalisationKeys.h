@@ -555,6 +555,7 @@ struct LocalisationKeys {
     static constexpr std::string_view Generic_MoneyFormat = "Generic.MoneyFormat";
     static constexpr std::string_view Generic_TripleButton = "Generic.TripleButton";
 
+    static constexpr std::string_view Helicopter_TopBar = "Helicopter.TopBar";
     static constexpr std::string_view Helicopter_Blockade = "Helicopter.Blockade";
     static constexpr std::string_view Helicopter_RoadBlock = "Helicopter.RoadBlock";
 
@@ -655,6 +656,18 @@ struct LocalisationKeys {
     static constexpr std::string_view PopUpSettings_Vibration = "PopUpSettings.Vibration";
 
     static constexpr std::string_view ProgressBar_Level = "ProgressBar.Level";
+    static constexpr std::string_view ProgressBar_LevelShort = "ProgressBar.LevelShort";
+    static constexpr std::string_view ProgressBar_LevelNumber = "ProgressBar.LevelNumber";
+    static constexpr std::string_view ProgressBar_Count = "ProgressBar.Count";
+    static constexpr std::string_view ProgressBar_NoProgress = "ProgressBar.NoProgress";
+    static constexpr std::string_view ProgressBar_NeedsPullOver = "ProgressBar.NeedsPullOver";
+
+    static constexpr std::string_view NewTheme_Title = "NewTheme.Title";
+    static constexpr std::string_view NewTheme_Town = "NewTheme.Town";
+    static constexpr std::string_view NewTheme_Highway = "NewTheme.Highway";
+    static constexpr std::string_view NewTheme_Desert = "NewTheme.Desert";
+    static constexpr std::string_view NewTheme_Farm = "NewTheme.Farm";
+    static constexpr std::string_view NewTheme_Snow = "NewTheme.Snow";
 
     static constexpr std::string_view PushMessage_Title1 = "PushMessage.Title1";
     static constexpr std::string_view PushMessage_Title2 = "PushMessage.Title2";

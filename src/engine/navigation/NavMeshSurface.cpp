@@ -37,7 +37,7 @@ void AddMesh(const Mesh& mesh, const Mat4& toWorld, WalkableGeometry& geometry) 
         const Mesh::Vertex& b = mesh.vertices.at(mesh.indices[index + 1]);
         const Mesh::Vertex& c = mesh.vertices.at(mesh.indices[index + 2]);
         const auto place = [&](const Mesh::Vertex& vertex) { return Vec3(toWorld * Vec4(vertex.position, 1)); };
-        geometry.AddTriangle(place(a), place(b), place(c), turn * (a.normal + b.normal + c.normal));
+        geometry.AddTriangle(place(a), place(b), place(c), turn * (Vec3(a.normal) + Vec3(b.normal) + Vec3(c.normal)));
     }
 }
 

@@ -50,8 +50,12 @@ void Camera::SetViewport(const Rect& viewport) {
 }
 
 Rect Camera::PixelRect() const {
-    const Vec2 corner = glm::round(m_viewportMin * Display::Size());
-    return {corner, glm::max(glm::round(m_viewportMax * Display::Size()), corner + 1.0f)};
+    return PixelRect(Display::Size());
+}
+
+Rect Camera::PixelRect(Vec2 pictureSize) const {
+    const Vec2 corner = glm::round(m_viewportMin * pictureSize);
+    return {corner, glm::max(glm::round(m_viewportMax * pictureSize), corner + 1.0f)};
 }
 
 float Camera::Aspect() const {

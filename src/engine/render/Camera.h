@@ -43,6 +43,8 @@ public:
     Rect Viewport() const { return {m_viewportMin, m_viewportMax}; }
     void SetViewport(const Rect& viewport);
     Rect PixelRect() const;
+    /// In a picture of this size, such as the 3D scene's when it is drawn smaller than the display.
+    Rect PixelRect(Vec2 pictureSize) const;
     float Aspect() const;
 
     Mat4 Projection() const;

@@ -16,7 +16,8 @@ void FramePainter::WarmUp() {
     ++*s_warmUpsAsked;
 }
 
-FramePainter::FramePainter(const Quality& quality) : m_quality(quality), m_warmUpsTaken(*s_warmUpsAsked) {}
+FramePainter::FramePainter(const Quality& quality)
+    : m_quality(quality), m_sceneScaler(quality.sceneBudget), m_warmUpsTaken(*s_warmUpsAsked) {}
 
 FramePainter::~FramePainter() = default;
 
@@ -28,26 +29,36 @@ FramePass& FramePainter::Live() {
 }
 
 void FramePainter::DrawToWindow(glm::ivec2 origin) {
+    const auto start = std::chrono::steady_clock::now();
+    const float rows = std::max(Display::Size().y, 1.0f);
+    const float largest = m_quality.largestSceneScale;
+    m_sceneScaler.SetBounds(m_quality.fewestSceneRows ? std::min(*m_quality.fewestSceneRows / rows, 1.0f) : largest,
+                            largest);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    Live().Draw(0, origin);
+    Live().Draw(0, origin, m_sceneScaler.Scale());
     m_statistics = Live().Statistics();
     TakeWarmUpRequest();
+    if (m_quality.fewestSceneRows) {
+        // The window's swap would wait for the pixels anyway.
+        glFinish();
+        m_sceneScaler.Measure(std::chrono::steady_clock::now() - start);
+    }
 }
 
 void FramePainter::DrawOffscreen() {
-    DrawOffscreen(Live());
+    DrawOffscreen(Live(), m_quality.largestSceneScale);
     TakeWarmUpRequest();
     glFinish();
 }
 
-void FramePainter::DrawOffscreen(FramePass& pass) {
+void FramePainter::DrawOffscreen(FramePass& pass, float sceneScale) {
     const glm::ivec2 size = Display::Size();
     if (!m_offscreen || m_offscreen->Size() != size) {
         m_offscreen = std::make_unique<RenderTarget>(size, RenderTarget::Depth::NONE);
     }
-    pass.Draw(m_offscreen->Framebuffer(), {});
+    pass.Draw(m_offscreen->Framebuffer(), {}, sceneScale);
     m_statistics = pass.Statistics();
 }
 
@@ -83,7 +94,7 @@ std::shared_ptr<Texture> FramePainter::TakePicture() {
     if (!m_best) {
         m_best = std::make_unique<FramePass>(Quality());
     }
-    DrawOffscreen(*m_best);
+    DrawOffscreen(*m_best, 1);
     return ReadOffscreen();
 }
 

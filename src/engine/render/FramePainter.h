@@ -3,6 +3,7 @@
 #include "base/math/Math.h"
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Quality.h"
+#include "engine/render/SceneScaler.h"
 
 #include <memory>
 
@@ -25,9 +26,11 @@ public:
     /// that is made afterwards has missed that wait, and compiles each variant at its first draw.
     static void WarmUp();
 
-    /// At this origin, with black around it.
+    /// At this origin, with black around it. Where the quality lets the 3D scene shrink, its size follows the time
+    /// that the renderer took for the last frames, and this returns when the last pixel is done.
     void DrawToWindow(glm::ivec2 origin);
-    /// The same work without a window; it returns when the last pixel is done.
+    /// The same work without a window, with the scene always at the largest scale; it returns when the last pixel is
+    /// done.
     void DrawOffscreen();
     /// What DrawOffscreen drew last; none before it has.
     std::shared_ptr<Texture> ReadOffscreen() const;
@@ -42,13 +45,14 @@ public:
 private:
     FramePass& Live();
     void TakeWarmUpRequest();
-    void DrawOffscreen(FramePass& pass);
+    void DrawOffscreen(FramePass& pass, float sceneScale);
 
     Quality m_quality;
     std::unique_ptr<FramePass> m_live;
     std::unique_ptr<FramePass> m_best;
     std::unique_ptr<RenderTarget> m_offscreen;
     FrameStatistics m_statistics;
+    SceneScaler m_sceneScaler;
     int m_warmUpsTaken;
 };
 

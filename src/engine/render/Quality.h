@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 namespace pw {
@@ -13,7 +14,9 @@ struct Quality {
                 .blendsMipLevels = false,
                 .smallestGloss = 0.06f,
                 .detailDistance = 0.75f,
-                .trianglesPerFlush = 6000};
+                .trianglesPerFlush = 6000,
+                .fewestSceneRows = 540,
+                .sceneBudget = std::chrono::milliseconds(11)};
     }
     /// What the renderer of the current context can do 60 times a second.
     static Quality ForThisRenderer();
@@ -29,6 +32,14 @@ struct Quality {
     float detailDistance = 1;
     /// A software renderer fills no pixel until it is flushed, and then does so beside the thread that feeds it.
     std::optional<int> trianglesPerFlush;
+    /// The most of the display's resolution, in each direction, that the 3D scene is drawn at. The interface is always
+    /// drawn whole, and the scene is enlarged beneath it.
+    float largestSceneScale = 1;
+    /// In a window, the scene is drawn smaller while the frames take longer than the budget, down to this many rows,
+    /// or the display's own where it has fewer. With none, it keeps to the largest scale.
+    std::optional<int> fewestSceneRows;
+    /// What the renderer may take for a frame, from its start to its last pixel, before the scene shrinks.
+    std::chrono::duration<float, std::milli> sceneBudget{0};
 };
 
 } // namespace pw

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/fields/DataNode.h"
 #include "engine/render/PictureFile.h"
@@ -9,7 +10,8 @@ namespace pw {
 
 std::shared_ptr<Asset> Texture::Import(const std::string& path) {
     constexpr std::string_view LAST_CHUNK = "IEND\xae\x42\x60\x82";
-    std::optional<std::string> bytes = Resources::Read(path, ".png");
+    std::optional<std::filesystem::path> file = Resources::Locate(path, ".png");
+    const std::optional<std::string> bytes = file ? Files::Read(*file) : std::nullopt;
     if (!bytes) {
         return nullptr;
     }
@@ -17,9 +19,10 @@ std::shared_ptr<Asset> Texture::Import(const std::string& path) {
     if (!size || !bytes->ends_with(LAST_CHUNK)) {
         throw AssetError(path + ".png: not a usable picture");
     }
+    // The file is read again when its pixels are wanted, which spares holding it in the meantime.
     auto texture = std::make_shared<Texture>(glm::ivec2(0), Format::RGBA);
     texture->m_size = *size;
-    texture->m_packed = std::move(*bytes);
+    texture->m_file = std::move(*file);
     return texture;
 }
 
@@ -37,11 +40,12 @@ std::span<const std::uint8_t> Texture::Pixels() const {
 }
 
 std::vector<std::uint8_t> Texture::CopyPixels() const {
-    if (m_packed.empty() || !m_pixels.empty()) {
+    if (m_file.empty() || !m_pixels.empty()) {
         return m_pixels;
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(m_size.x) * m_size.y * static_cast<int>(m_format));
-    if (!PictureFile::Unpack(m_packed, pixels)) {
+    const std::optional<std::string> bytes = Files::Read(m_file);
+    if (!bytes || !PictureFile::Unpack(*bytes, pixels)) {
         Log::Error("{}.png: the picture is damaged", ResourcePath());
     }
     return pixels;

@@ -5,6 +5,7 @@
 #include "engine/resources/Asset.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -17,7 +18,7 @@ public:
     /// The value is the number of bytes in a pixel. RGBA is sRGB with straight alpha.
     enum class Format { DISTANCE = 1, RGBA = 4 };
 
-    /// Reads a PNG file. It stays packed until its pixels are asked for, which without drawing they never are.
+    /// Checks a PNG file, and reads it again only when its pixels are asked for, which without drawing they never are.
     static std::shared_ptr<Asset> Import(const std::string& path);
     /// From the bytes of a PNG or JPEG file; none when they are not one.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
@@ -40,8 +41,8 @@ public:
 private:
     glm::ivec2 m_size;
     Format m_format;
-    std::string m_packed;
-    mutable std::vector<std::uint8_t> m_pixels; // empty while it is packed
+    std::filesystem::path m_file; // of an imported picture, whose pixels stay in it until they are asked for
+    mutable std::vector<std::uint8_t> m_pixels; // empty while they do
     std::uint32_t m_revision = 0;
 };
 

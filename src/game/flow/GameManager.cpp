@@ -52,6 +52,7 @@ PW_REGISTER(GameManager);
 void GameManager::Describe(Fields<GameManager>& fields) {
     fields.Add("canvas", &GameManager::m_canvas);
     fields.Add("skyLineParent", &GameManager::m_skyLineParent);
+    fields.Add("keptModels", &GameManager::m_keptModels);
 }
 
 void GameManager::Init() {

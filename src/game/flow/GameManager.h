@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/MonoSingleton.h"
+#include "engine/resources/Template.h"
 #include "game/common/Enums.h"
 #include "game/common/GameFlow.h"
 
@@ -54,6 +55,9 @@ private:
 
     Ref<Canvas> m_canvas;
     Ref<SceneObject> m_skyLineParent;
+    /// What every level reads and is costly to read, such as the people's movements: held from the first level to the
+    /// last, so that the release after each level does not throw it away to be read again.
+    std::vector<std::shared_ptr<Template>> m_keptModels;
 
     bool m_gameStarted = false;
     bool m_robberChase = false;

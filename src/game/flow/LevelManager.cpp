@@ -116,9 +116,12 @@ int LevelManager::LevelAdjuster(int level) {
     return repeated > 0 ? LoopLevel(level, LevelOrderManager::Instance()->GetlevelCount(), repeated) : level;
 }
 
+int LevelManager::GetDayOfWeek() {
+    return Clamp(Brelvo::GetInt(BucketGameplay::DAY_OF_WEEK, 0), 0, static_cast<int>(DAYS_OF_WEEK_LOC_KEYS.size()) - 1);
+}
+
 std::string LevelManager::GetDayOfWeekString() {
-    const int day = Clamp(Brelvo::GetInt(BucketGameplay::DAY_OF_WEEK, 0), 0, DAYS_OF_WEEK_LOC_KEYS.size() - 1);
-    return Brelvo::GetLocalisedText(DAYS_OF_WEEK_LOC_KEYS[day]);
+    return Brelvo::GetLocalisedText(DAYS_OF_WEEK_LOC_KEYS[GetDayOfWeek()]);
 }
 
 void LevelManager::Init() {

@@ -31,6 +31,8 @@ public:
     static std::string GetPoliceStoryLevel(int currentLevel);
     /// Maps a level past the end of the list back into its last levels.
     static int LevelAdjuster(int level);
+    /// Of the current level, from 0 for Monday.
+    static int GetDayOfWeek();
     static std::string GetDayOfWeekString();
 
     void SetCurrentLevel();

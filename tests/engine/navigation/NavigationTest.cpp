@@ -100,7 +100,7 @@ TEST(NavMesh, IsMadeFromTheChosenGeometry) {
     // A mesh seen from either side: a 10 m floor whose triangles face down, with normals that say up.
     auto floor = std::make_shared<Mesh>();
     for (const Vec2& corner : {Vec2(-5, -5), Vec2(5, -5), Vec2(5, 5), Vec2(-5, 5)}) {
-        floor->vertices.push_back({.position = {corner.x, 0, corner.y}, .normal = {0, 1, 0}});
+        floor->vertices.push_back({.position = {corner.x, 0, corner.y}, .normal = Vec3(0, 1, 0)});
     }
     floor->indices = {0, 1, 2, 0, 2, 3};
     auto geometry = std::make_shared<MeshRenderer::Geometry>();

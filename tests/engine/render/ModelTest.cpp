@@ -1,4 +1,5 @@
 #include "base/text/Strings.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ModelFile.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -83,6 +84,25 @@ TEST(Model, CutOrScrambledFilesAreSurvived) {
             Resources::ReleaseUnused();
         }
     }
+}
+
+TEST(Mesh, NormalsKeepTheirDirectionsAndSigns) {
+    const Vec3 DIRECTIONS[] = {Axis::UP,
+                               -Axis::UP,
+                               Axis::FORWARD,
+                               -Axis::RIGHT,
+                               glm::normalize(Vec3(-1, 2, -3)),
+                               glm::normalize(Vec3(0.001f, -0.5f, 0.9f)),
+                               Vec3(0)};
+    for (const Vec3& direction : DIRECTIONS) {
+        const Vec3 kept = Mesh::Normal(direction);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(kept[axis], direction[axis], 0.5f / 511)
+                << axis << ' ' << direction.x << ' ' << direction.y << ' ' << direction.z;
+        }
+    }
+    // Beyond a unit the axes are held to it, and the neighbouring ones are left alone.
+    EXPECT_EQ(Vec3(Mesh::Normal(Vec3(-3, 2, 0.5f))), Vec3(-1, 1, 256.0f / 511));
 }
 
 TEST(Texture, SurvivesARoundTripAndNamesABadFile) {

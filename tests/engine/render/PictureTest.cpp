@@ -52,8 +52,10 @@ protected:
     }
 
     /// Found as gameplay code would find it, so that the camera's sums are checked against the picture too.
-    Color At(float x, float y, float z = 0) const {
-        const glm::ivec2 pixel = camera->WorldToScreenPoint({x, y, z});
+    Color At(float x, float y, float z = 0) const { return PixelAt(camera->WorldToScreenPoint({x, y, z})); }
+
+    /// Counted from the bottom left.
+    Color PixelAt(glm::ivec2 pixel) const {
         const glm::ivec2 size = m_picture->Size();
         const std::uint8_t* bytes = &m_picture->Pixels()[std::size_t{4} * ((size.y - 1 - pixel.y) * size.x + pixel.x)];
         return Color::From(Vec4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f);
@@ -68,8 +70,17 @@ private:
     std::shared_ptr<Texture> m_picture;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Picture, testing::Values(Quality(), Quality::WithoutACard()),
-                         [](const auto& test) { return test.index == 0 ? "Card" : "Software"; });
+/// A software renderer that draws the scene at half the display's width and height, beneath a whole interface.
+constexpr Quality ENLARGED = [] {
+    Quality quality = Quality::WithoutACard();
+    quality.largestSceneScale = 0.5f;
+    return quality;
+}();
+
+constexpr std::array QUALITY_NAMES{"Card", "Software", "Enlarged"};
+
+INSTANTIATE_TEST_SUITE_P(, Picture, testing::Values(Quality(), Quality::WithoutACard(), ENLARGED),
+                         [](const auto& test) { return QUALITY_NAMES[test.index]; });
 
 TEST_P(Picture, AModelIsNeitherMirroredNorInsideOut) {
     world.WriteAsset("Sign.glb", ModelFile::Pack(ModelFile::Json(R"("scenes": [{"nodes": [0]}],
@@ -108,7 +119,7 @@ TEST_P(Picture, LocalLightsKeepToTheirRangeAndCone) {
     world.Build(
         R"({"position": [-3, 0, -1], "Light": {"kind": "POINT", "range": 2, "intensity": 4, "color": "#ff0000"}})");
     world.Build(
-        R"({"position": [3, 0, -0.5], "Light": {"kind": "SPOT", "range": 50, "intensity": 2, "color": "#00ff00"}})");
+        R"({"position": [3, 0, -1], "Light": {"kind": "SPOT", "range": 50, "intensity": 2, "color": "#00ff00"}})");
     Draw();
     EXPECT_THAT(At(-3, 0), Shows(RED));
     EXPECT_THAT(At(3, 0), Shows(GREEN));
@@ -269,6 +280,29 @@ TEST_P(Picture, TheInterfaceFillsClipsAndSortsOverTheScene) {
     EXPECT_THAT(At(1, -1), Shows(GREEN));
     EXPECT_THAT(At(-1, 1), Shows(GREEN));
     EXPECT_THAT(At(4, 4), Shows(BLUE));
+}
+
+// Along a row of pixels across the edges of a square in the scene, and along one across an edge of the interface:
+// the interface's edge is as sharp whatever the scale of the scene, and the scene's no wider than its enlargement.
+TEST_P(Picture, TheInterfaceStaysSharpOverAnEnlargedScene) {
+    Square(R"("position": [0, 2.5, 0], "scale": 5)");
+    world.Build(R"({"Canvas": {}, "children": [
+        {"name": "Block", "RectTransform": {"size": 960, "position": [-480, -480]}, "Image": {"color": "#ff0000"}}]})");
+    Draw();
+    const auto mixedAlong = [&](float y) {
+        int mixed = 0;
+        for (int x = 0; x < 100; ++x) {
+            const Color color = PixelAt({x, static_cast<int>(camera->WorldToScreenPoint({0, y, 0}).y)});
+            const auto isPure = [&](Color pure) { return glm::length(Vec3((color - pure).ToVec4())) < 0.04f; };
+            mixed += isPure(Color::WHITE) || isPure(BLUE) || isPure(RED) ? 0 : 1;
+        }
+        return mixed;
+    };
+    EXPECT_THAT(At(-2.5f, -2.5f), Shows(RED));
+    EXPECT_THAT(At(2.5f, -2.5f), Shows(BLUE));
+    EXPECT_THAT(At(0, 2.5f), Shows(Color::WHITE));
+    EXPECT_EQ(mixedAlong(-2.5f), 0);
+    EXPECT_LE(mixedAlong(2.5f), GetParam().largestSceneScale < 1 ? 8 : 2);
 }
 
 TEST_P(Picture, TheSceneShowsThroughWhereTheInterfaceIsClear) {

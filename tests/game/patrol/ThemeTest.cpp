@@ -6,6 +6,7 @@
 #include "engine/resources/Template.h"
 #include "game/common/Tuning.h"
 #include "game/patrol/road/Road.h"
+#include "game/patrol/themes/LightingSwitches.h"
 #include "game/patrol/themes/SceneLighting.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "support/TestGame.h"
@@ -115,6 +116,34 @@ TEST(Themes, LightTheWorldAndBringTheirWeather) {
     const Ref<SceneObject> set = Instantiate(ThemeManager::Instance()->ActiveThemeData()->interrogationEnvironment);
     EXPECT_TRUE(set->Find("SkyNight")->IsActive());
     EXPECT_FALSE(set->Find("SkyDay")->IsActive());
+}
+
+TEST(Themes, LightTheDriversWindowAfterDarkWithALightingOfItsOwn) {
+    TestGame game;
+    for (const char* clientID : {"Town", "Highway", "Desert", "Farm", "Snow"}) {
+        for (const auto& preset : ThemeManager::GetThemeData(clientID)->lightingData) {
+            const bool isDark = preset->lightingType != LightingType::DAY;
+            EXPECT_EQ(preset->closeUpLighting != nullptr, isDark) << clientID << " " << EnumName(preset->lightingType);
+        }
+    }
+
+    UnlockThemesAt({{"Town", 0}});
+    ThemeManager::GetThemeData("Town")->startingLighting = LightingType::NIGHT;
+    ASSERT_EQ(SetUpThemeFor(0), "Town NIGHT");
+    SceneLighting::Instance()->SetUpLights();
+    const LightingScriptable& road = *ThemeManager::Instance()->ActiveLightingData();
+    const Light& sun = *RenderSettings::Get().sun;
+
+    const Ref<SceneObject> window = SceneObject::Create("Window");
+    window->AddComponent<CloseUpLighting>();
+    EXPECT_EQ(sun.Intensity(), road.closeUpLighting->sceneLightIntensity);
+    EXPECT_EQ(RenderSettings::Get().ambient.equator, road.closeUpLighting->ambientEquatorColor);
+    EXPECT_EQ(RenderSettings::Get().fog.end, road.closeUpLighting->fogEnd);
+
+    window->SetActive(false);
+    EXPECT_EQ(sun.Intensity(), road.sceneLightIntensity);
+    EXPECT_EQ(RenderSettings::Get().ambient.equator, road.ambientEquatorColor);
+    EXPECT_EQ(RenderSettings::Get().fog.end, road.fogEnd);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     Upload(GL_ELEMENT_ARRAY_BUFFER, m_indices, mesh.indices, GL_STATIC_DRAW);
     Upload(GL_ARRAY_BUFFER, m_vertices, mesh.vertices, GL_STATIC_DRAW);
     FeedAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    FeedAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    FeedAttribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
     FeedAttribute(2, 4, GL_UNSIGNED_SHORT, sizeof(Vertex), offsetof(Vertex, color));
     if (!mesh.uvs.empty()) {
         Upload(GL_ARRAY_BUFFER, m_uvs, mesh.uvs, GL_STATIC_DRAW);

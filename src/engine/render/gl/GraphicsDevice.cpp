@@ -28,9 +28,11 @@ void GraphicsDevice::Bind(TextureUnit unit, const Texture& texture) {
     m_textures.Of(texture).Bind(unit, texture, m_quality.blendsMipLevels);
 }
 
-void GraphicsDevice::DrawIndexed(std::uint32_t firstIndex, std::uint32_t indexCount, int instances) {
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                            BufferOffset(firstIndex * sizeof(std::uint32_t)), instances);
+void GraphicsDevice::DrawIndexed(std::uint32_t firstIndex, std::uint32_t indexCount, int instances,
+                                 std::size_t indexSize) {
+    const GLenum type = indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), type, BufferOffset(firstIndex * indexSize),
+                            instances);
     ++m_statistics.drawCalls;
     m_statistics.triangles += static_cast<int>(indexCount / 3) * instances;
     if (m_quality.trianglesPerFlush && m_statistics.triangles - m_flushedTriangles >= m_quality.trianglesPerFlush) {

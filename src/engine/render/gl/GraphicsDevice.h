@@ -23,8 +23,9 @@ public:
     void Bind(const Mesh& mesh);
     void Bind(TextureUnit unit, const Texture& texture);
 
-    /// From the bound vertex array, with the program in use.
-    void DrawIndexed(std::uint32_t firstIndex, std::uint32_t indexCount, int instances = 1);
+    /// From the bound vertex array, with the program in use, whose indices have this many bytes each.
+    void DrawIndexed(std::uint32_t firstIndex, std::uint32_t indexCount, int instances = 1,
+                     std::size_t indexSize = sizeof(std::uint32_t));
     /// Three vertices without attributes.
     void DrawScreenTriangle();
 

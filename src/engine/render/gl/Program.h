@@ -21,7 +21,8 @@ enum class Feature {
     BLENDED,
     IN_WORLD,
     DISTANCE_FIELD,
-    STARRY
+    STARRY,
+    ENLARGED
 };
 
 /// A set of features, as bits.

@@ -44,10 +44,11 @@ private:
         const auto [lowest, highest] = std::ranges::minmax(indices);
         m_file.Check(indices.size() % 3 == 0 && lowest >= 0 && highest < static_cast<float>(m_positions.size()),
                      "a triangle lacks a vertex");
+        m_file.Check(mesh.vertices.size() + m_positions.size() <= Mesh::MAX_VERTICES, "a mesh has too many vertices");
         mesh.parts.push_back(
             {static_cast<std::uint32_t>(mesh.indices.size()), static_cast<std::uint32_t>(indices.size()), slot});
         for (const float index : indices) {
-            mesh.indices.push_back(mesh.vertices.size() + static_cast<std::uint32_t>(index));
+            mesh.indices.push_back(static_cast<Mesh::Index>(mesh.vertices.size() + static_cast<std::size_t>(index)));
         }
     }
 
@@ -64,7 +65,7 @@ private:
         for (std::size_t index = 0; index < m_positions.size(); ++index) {
             const Vec4 color = glm::round(glm::clamp(colors[index], 0.0f, 1.0f) * static_cast<float>(Mesh::FULL_COLOR));
             mesh.vertices.push_back(
-                {m_positions[index] * FromGltf::POINT, normals[index] * FromGltf::POINT, glm::u16vec4(color)});
+                {m_positions[index] * FromGltf::POINT, Vec3(normals[index] * FromGltf::POINT), glm::u16vec4(color)});
         }
     }
 

@@ -8,8 +8,9 @@ namespace pw {
 namespace {
 
 void ClearFor(const Camera& camera, const RenderTarget& target) {
-    const glm::ivec2 corner = camera.PixelRect().min;
-    const glm::ivec2 size = camera.PixelRect().Size();
+    const Rect pixels = camera.PixelRect(Vec2(target.Size()));
+    const glm::ivec2 corner = pixels.min;
+    const glm::ivec2 size = pixels.Size();
     const Color color = camera.BackgroundColor();
     const bool isFilled = camera.GetBackground() == Camera::Background::COLOR;
     glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());

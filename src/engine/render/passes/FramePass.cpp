@@ -24,9 +24,11 @@ void FramePass::WarmUp() {
     }
 }
 
-void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin) {
+void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin, float sceneScale) {
     const glm::ivec2 size = Display::Size();
-    PrepareTargets(size);
+    // Multisampling draws the interface into the scene's own samples, so there the scene keeps the display's size.
+    const bool isWhole = sceneScale >= 1 || !IsLayered(true);
+    PrepareTargets(isWhole ? size : glm::max(glm::ivec2(glm::round(Vec2(size) * sceneScale)), 1));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (m_warmUp) {
         DrawStandIns(framebuffer, origin, size);
@@ -36,7 +38,7 @@ void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin) {
     PaintUi(m_overlay);
     DrawOverlayLayer(m_overlay, size, true);
     DrawCameras();
-    Present(framebuffer, origin, size, m_overlay, true);
+    Present(framebuffer, origin, size, m_overlay, true, m_scene->Size() != size);
 }
 
 void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
@@ -45,7 +47,8 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
     do {
         m_warmUp->BeginRound();
         m_cameras.DrawStandIns(*m_scene, *m_warmUp);
-        const bool smooths = !m_warmUp->Admitted(m_warmUp->smoothing).empty();
+        const std::vector<bool> smoothing = m_warmUp->Admitted(m_warmUp->smoothing);
+        const bool smooths = !smoothing.empty();
         const DrawList2D overlay = m_warmUp->AdmittedOverlay();
         const auto outOfSight = [] {
             glEnable(GL_SCISSOR_TEST);
@@ -54,7 +57,7 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
         outOfSight();
         DrawOverlayLayer(overlay, size, smooths);
         outOfSight(); // the interface leaves the scissor off
-        Present(framebuffer, origin, size, overlay, smooths);
+        Present(framebuffer, origin, size, overlay, smooths, smooths && smoothing[0]);
         glDisable(GL_SCISSOR_TEST);
     } while (!m_warmUp->IsDone() && std::chrono::steady_clock::now() < deadline);
     if (m_warmUp->IsDone()) {
@@ -84,11 +87,13 @@ void FramePass::DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, boo
     glFlush();
 }
 
-void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay,
-                        bool smooths) {
+void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
+                        bool enlarges) {
     if (m_device.GetQuality().samples > 1) {
         m_shapes.DrawOverlay(overlay, {}, size);
         Flatten().CopyTo(framebuffer, origin);
+    } else if (enlarges && IsLayered(smooths)) {
+        Enlarge(framebuffer, origin, size);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(origin.x, origin.y, size.x, size.y);
@@ -101,9 +106,25 @@ void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, 
     }
 }
 
-void FramePass::PrepareTargets(glm::ivec2 size) {
-    if (!m_scene || m_scene->Size() != size) {
-        m_scene.emplace(size, RenderTarget::Depth::WITH_STENCIL, m_device.GetQuality().samples);
+// Edges are smoothed at the scene's own size, where they are steps of one pixel, and the interface is laid over the
+// enlarged scene at the display's.
+void FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
+    const glm::ivec2 sceneSize = m_scene->Size();
+    if (!m_smoothed || m_smoothed->Size() != sceneSize) {
+        m_smoothed.emplace(sceneSize, RenderTarget::Depth::NONE);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_smoothed->Framebuffer());
+    glViewport(0, 0, sceneSize.x, sceneSize.y);
+    DrawThrough({m_smoothing}, *m_scene, {Vec2(0), sceneSize}, With(Feature::ENLARGED));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(origin.x, origin.y, size.x, size.y);
+    BindTexture(OVERLAY_UNIT, m_overlayLayer->Colors());
+    DrawThrough({m_enlarging}, *m_smoothed, {Vec2(0), sceneSize});
+}
+
+void FramePass::PrepareTargets(glm::ivec2 sceneSize) {
+    if (!m_scene || m_scene->Size() != sceneSize) {
+        m_scene.emplace(sceneSize, RenderTarget::Depth::WITH_STENCIL, m_device.GetQuality().samples);
         m_flat.reset();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_scene->Framebuffer());
@@ -127,7 +148,7 @@ void FramePass::ApplyEffects(const Camera& camera) {
         if (material && material->shader) {
             const RenderTarget& source = Flatten();
             glBindFramebuffer(GL_FRAMEBUFFER, m_scene->Framebuffer());
-            DrawThrough(*material, source, camera.PixelRect());
+            DrawThrough(*material, source, camera.PixelRect(Vec2(source.Size())));
         }
     }
 }
@@ -140,8 +161,9 @@ const RenderTarget& FramePass::Flatten() {
     return *m_flat;
 }
 
-void FramePass::DrawThrough(const EffectMaterial& effect, const RenderTarget& source, const Rect& part) {
-    Program& program = m_device.Use(*effect.shader);
+void FramePass::DrawThrough(const EffectMaterial& effect, const RenderTarget& source, const Rect& part,
+                            Features features) {
+    Program& program = m_device.Use(*effect.shader, features);
     if (!program.IsUsable()) {
         return;
     }

@@ -18,33 +18,40 @@ public:
     void WarmUp();
     bool IsWarmingUp() const { return m_warmUp != nullptr; }
 
-    /// The picture has the display's size, and goes to this place in the framebuffer.
-    void Draw(GLuint framebuffer, glm::ivec2 origin);
+    /// The picture has the display's size, and goes to this place in the framebuffer. The 3D scene is drawn at this
+    /// share of its width and height, and enlarged beneath the interface.
+    void Draw(GLuint framebuffer, glm::ivec2 origin, float sceneScale);
     const FrameStatistics& Statistics() const { return m_device.Statistics(); }
 
 private:
-    void PrepareTargets(glm::ivec2 size);
+    void PrepareTargets(glm::ivec2 sceneSize);
     /// Those that this picture admits, where nothing can see them.
     void DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
     /// Whether the interface goes on a layer of its own, which the smoothing lays over the picture.
     bool IsLayered(bool smooths) const;
     void DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, bool smooths);
-    /// Smooths the scene into the framebuffer, unless told not to, and lays the interface over it.
-    void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths);
+    /// Smooths the scene into the framebuffer, unless told not to, and lays the interface over it. A scene smaller than
+    /// the picture is smoothed at its own size first, and then enlarged under the interface.
+    void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
+                 bool enlarges);
+    void Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
     void DrawCameras();
     void ApplyEffects(const Camera& camera);
     /// Leaves the scene's samples averaged in the flat target.
     const RenderTarget& Flatten();
     /// Fills the viewport with a part of the source.
-    void DrawThrough(const EffectMaterial& effect, const RenderTarget& source, const Rect& part);
+    void DrawThrough(const EffectMaterial& effect, const RenderTarget& source, const Rect& part, Features features = 0);
 
     GraphicsDevice m_device;
     ShapeDrawer m_shapes{m_device};
     CameraPass m_cameras{m_device, m_shapes};
     std::shared_ptr<Shader> m_smoothing = Shader::Require("Shaders/Smooth");
+    std::shared_ptr<Shader> m_enlarging = Shader::Require("Shaders/Enlarge");
     std::optional<RenderTarget> m_scene;
     std::optional<RenderTarget> m_flat;
     std::optional<RenderTarget> m_overlayLayer;
+    /// The smaller scene, smoothed.
+    std::optional<RenderTarget> m_smoothed;
     DrawList2D m_overlay;
     std::unique_ptr<pw::WarmUp> m_warmUp;
     bool m_isWarm = false;

@@ -70,7 +70,7 @@ void MeshDrawer::Draw(Batch batch, Vec3 eye) {
         FeedJoints(first.placed->joints, eye);
     }
     glFrontFace(first.placed->isMirrored ? GL_CW : GL_CCW);
-    m_device.DrawIndexed(first.firstIndex, first.indexCount, static_cast<int>(batch.size()));
+    m_device.DrawIndexed(first.firstIndex, first.indexCount, static_cast<int>(batch.size()), sizeof(Mesh::Index));
 }
 
 void MeshDrawer::AddInstances(Batch batch, Vec3 eye, std::vector<Instance>& instances) {

@@ -34,12 +34,15 @@ WarmUp::WarmUp(const Quality& quality)
     outlined[0].outline = &m_outline;
     AddSurfaces(quality);
     AddShapes();
+    if (quality.largestSceneScale < 1 || quality.fewestSceneRows) {
+        smoothing.push_back(true);
+    }
 }
 
 void WarmUp::AddTriangles(Mesh& mesh, bool isSkinned) {
     for (int corner = 0; corner < 3 * TRIANGLES; ++corner) {
         mesh.vertices.push_back({.position = Vec3(corner % 3 == 1, corner % 3 == 2, 1), .normal = Axis::FORWARD});
-        mesh.indices.push_back(static_cast<std::uint32_t>(corner));
+        mesh.indices.push_back(static_cast<Mesh::Index>(corner));
         if (isSkinned) {
             mesh.influences.push_back({glm::u8vec4(0), Vec4(1, 0, 0, 0)});
         }

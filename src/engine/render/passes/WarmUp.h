@@ -53,7 +53,9 @@ public:
     std::vector<MeshDraw> surfaces;
     /// No lighting has stars.
     std::vector<Features> skies{0};
-    std::vector<bool> smoothing{true};
+    /// Whether the smoothing enlarges a smaller scene: once at the display's size, and once smaller where the quality
+    /// lets the scene shrink.
+    std::vector<bool> smoothing{false};
 
 private:
     static void AddTriangles(Mesh& mesh, bool isSkinned);

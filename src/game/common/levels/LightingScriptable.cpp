@@ -15,6 +15,7 @@ void LightingScriptable::Describe(Fields<LightingScriptable>& fields) {
     fields.Add("roadMaterial", &LightingScriptable::roadMaterial);
     fields.Add("headlightsAndStreetLights", &LightingScriptable::headlightsAndStreetLights);
     fields.Add("playerShadowColour", &LightingScriptable::playerShadowColour);
+    fields.Add("closeUpLighting", &LightingScriptable::closeUpLighting);
     fields.Add("sunSourceName", &LightingScriptable::sunSourceName);
 }
 

@@ -22,6 +22,8 @@ struct LightingScriptable : LightingPreset {
     std::shared_ptr<Material> roadMaterial;
     bool headlightsAndStreetLights = false;
     Color playerShadowColour;
+    /// How the driver's window is lit in close-up, where the road's own light would not do; empty to keep the road's.
+    std::shared_ptr<LightingPreset> closeUpLighting;
     Ref<SceneObject> sunSource;
     std::string sunSourceName;
 };

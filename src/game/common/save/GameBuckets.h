@@ -21,6 +21,7 @@ namespace pw {
     KEY(UNLOCKED_THEMES, "unlocked_themes")                                                                            \
     KEY(COMPLETED_LEVELS_ON_THEME, "completed_levels_on_theme")                                                        \
     KEY(BAR_THEME_PROGRESS, "bar_theme_progress")                                                                      \
+    KEY(WELCOMED_THEMES, "welcomed_themes")                                                                            \
     KEY(AUDIO_ENABLED, "audio_enabled")                                                                                \
     KEY(SHOP_OPENED_COUNT, "shop_opened_count")                                                                        \
     KEY(LAST_LEVEL_UPGRADES_WAS_OPEN, "LAST_LEVEL_UPGRADES_WAS_OPEN")                                                  \

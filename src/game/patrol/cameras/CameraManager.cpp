@@ -36,6 +36,10 @@ void CameraManager::CutTo(CameraLocation location) {
     m_cameraBrain->Cut();
 }
 
+void CameraManager::CutToCurrent() {
+    m_cameraBrain->Cut();
+}
+
 void CameraManager::DisableAllCams() {
     for (const CameraConfig& config : m_cameras) {
         config.cam->priority = DISABLED;

@@ -25,6 +25,8 @@ public:
     void ChangeCam(CameraLocation location, Callback<> callback = {});
     /// Changes the shot with no blend, whatever the brain's rules say.
     void CutTo(CameraLocation location);
+    /// Ends any blend in progress, so that the current camera's shot shows at once.
+    void CutToCurrent();
     void DisableAllCams();
     void EnableMainCamera(bool enableCamera);
     Ref<VirtualCamera> GetCamera(CameraLocation location) const;

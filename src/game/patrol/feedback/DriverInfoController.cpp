@@ -2,6 +2,7 @@
 
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -34,6 +35,10 @@ void DriverInfoController::Describe(Fields<DriverInfoController>& fields) {
     fields.Add("badColor", &DriverInfoController::m_badColor);
     fields.Add("neutralColor", &DriverInfoController::m_neutralColor);
     fields.Add("animatorHelper", &DriverInfoController::m_animatorHelper);
+    fields.Add("marks", &DriverInfoController::m_marks);
+    fields.Add("markSprites", &DriverInfoController::m_markSprites);
+    fields.Add("plainMarkSprites", &DriverInfoController::m_plainMarkSprites);
+    fields.Add("numberPlate", &DriverInfoController::m_numberPlate);
 }
 
 void DriverInfoController::OnCreate() {
@@ -59,20 +64,30 @@ void DriverInfoController::OnButtonPressed(PlayerChoice choice, MinigameType /*t
 void DriverInfoController::ShowPanel(const Driver& driver) {
     Object().SetActive(true);
     m_charactersImage->SetSprite(driver.character->Root().GetComponent<CharacterController>()->MugShot());
-    m_animatorHelper->Play(ANIM_DRIVERINFO_INTRO);
-    for (std::size_t line = 0; line < std::min(driver.crimes.size(), m_onScreenText.size()); ++line) {
-        SetText(*m_onScreenText[line], *m_backgrounds.at(line), driver.crimes[line]);
+    if (m_numberPlate) {
+        m_numberPlate->SetText(driver.numberPlate);
     }
+    // Every line is filled in before the first frame of the entrance, so that the card arrives whole.
+    for (std::size_t line = 0; line < std::min(driver.crimes.size(), m_onScreenText.size()); ++line) {
+        SetText(line, driver.crimes[line]);
+    }
+    m_animatorHelper->Play(ANIM_DRIVERINFO_INTRO);
     m_isOpen = true;
 }
 
-void DriverInfoController::SetText(Text& line, Image& background, const Crime& crime) const {
+void DriverInfoController::SetText(std::size_t line, const Crime& crime) const {
     constexpr int PARTIAL_NEUTRAL_BUTTONS = 1;
     const std::array bySeverity{m_goodColor, m_normalColor, m_badColor};
     const bool isCoded = RemoteTuning().uiSettings->infoColourCoding < PARTIAL_NEUTRAL_BUTTONS;
+    const auto severity = static_cast<std::size_t>(crime.crimeType);
+    Image& background = *m_backgrounds.at(line);
     background.Object().SetActive(true);
-    background.SetColor(isCoded ? bySeverity[static_cast<int>(crime.crimeType)] : m_neutralColor);
-    line.SetText(Brelvo::GetLocalisedText(crime.crimeDescriptionKey));
+    background.SetColor(isCoded ? bySeverity.at(severity) : m_neutralColor);
+    if (line < m_marks.size()) {
+        const std::vector<std::shared_ptr<Sprite>>& marks = isCoded ? m_markSprites : m_plainMarkSprites;
+        m_marks[line]->SetSprite(marks.at(severity));
+    }
+    m_onScreenText[line]->SetText(Brelvo::GetLocalisedText(crime.crimeDescriptionKey));
 }
 
 void DriverInfoController::ClosePanel() {

@@ -36,6 +36,8 @@ void Player::OnStart() {
         camera.follow = m_copCar->Follow();
         camera.Snap();
     }
+    // The start screen opens on its composed shot, not on a glide from wherever the camera was while loading.
+    CameraManager::Instance()->CutToCurrent();
     SetChaseCam();
     StartRoutine(CoroutineUtils::WaitFrames(1, {this, &Player::SetRotation}));
 }

@@ -5,6 +5,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "game/common/LevelFlow.h"
 #include "game/common/levels/PoliceStoryLevelData.h"
+#include "game/patrol/themes/SceneLighting.h"
 #include "game/patrol/themes/ThemeManager.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ std::shared_ptr<LightingScriptable> LightingOfLevel() {
 PW_REGISTER(LightController);
 PW_REGISTER(HeadlightController);
 PW_REGISTER(LightingRoadMaterialSwitcher);
+PW_REGISTER(CloseUpLighting);
 
 void LightController::OnCreate() {
     if (const auto preset = LightingOfLevel()) {
@@ -60,6 +62,18 @@ void LightingRoadMaterialSwitcher::Describe(Fields<LightingRoadMaterialSwitcher>
 void LightingRoadMaterialSwitcher::OnStart() {
     if (const auto preset = LightingOfLevel(); preset && preset->roadMaterial) {
         GetComponent<MeshRenderer>()->SetMaterial(m_index, preset->roadMaterial);
+    }
+}
+
+void CloseUpLighting::OnEnable() {
+    if (SceneLighting::Exist() && ThemeManager::Exist()) {
+        SceneLighting::Instance()->SetUpCloseUpLights();
+    }
+}
+
+void CloseUpLighting::OnDisable() {
+    if (SceneLighting::Exist() && ThemeManager::Exist()) {
+        SceneLighting::Instance()->SetUpLights();
     }
 }
 

@@ -40,4 +40,10 @@ private:
     int m_index = 0;
 };
 
+/// While its object is active, the scene is lit with the time of day's close-up lighting.
+class CloseUpLighting : public Component {
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 } // namespace pw

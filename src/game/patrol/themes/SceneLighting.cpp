@@ -32,4 +32,10 @@ void SceneLighting::SetupFPCLighting() {
     }
 }
 
+void SceneLighting::SetUpCloseUpLights() {
+    if (const auto& preset = ThemeManager::Instance()->ActiveLightingData(); preset && preset->closeUpLighting) {
+        preset->closeUpLighting->Apply(*m_mainSceneLight);
+    }
+}
+
 } // namespace pw

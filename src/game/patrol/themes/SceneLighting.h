@@ -16,6 +16,8 @@ public:
     void UpdateSceneLighting();
     /// The sun and the fog.
     void SetupFPCLighting();
+    /// The active preset's lighting for a close-up, where it has one. SetUpLights goes back to the road's.
+    void SetUpCloseUpLights();
 
 private:
     Ref<Light> m_mainSceneLight;

@@ -182,7 +182,11 @@ std::vector<std::shared_ptr<Template>> ThemeManager::GetRoadChunks(ThemeData::La
 }
 
 std::shared_ptr<Sprite> ThemeManager::GetNextThemeIcon() const {
-    const auto entry = std::ranges::find(m_themeIcons, GetNextTheme(CurrentThemeSettings()), &ThemeIcons::clientID);
+    return GetThemeIcon(GetNextTheme(CurrentThemeSettings()));
+}
+
+std::shared_ptr<Sprite> ThemeManager::GetThemeIcon(std::string_view clientID) const {
+    const auto entry = std::ranges::find(m_themeIcons, clientID, &ThemeIcons::clientID);
     return entry != m_themeIcons.end() ? entry->icon : nullptr;
 }
 

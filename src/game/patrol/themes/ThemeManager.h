@@ -49,6 +49,7 @@ public:
     /// Empty when the active theme has no road that wide.
     std::vector<std::shared_ptr<Template>> GetRoadChunks(ThemeData::Lanes amountOfLanes);
     std::shared_ptr<Sprite> GetNextThemeIcon() const;
+    std::shared_ptr<Sprite> GetThemeIcon(std::string_view clientID) const;
     const std::shared_ptr<ThemeData>& ActiveThemeData() const { return m_activeThemeData; }
     const std::shared_ptr<LightingScriptable>& ActiveLightingData() const { return m_activeLightingData; }
     /// At sunset and at night.
