@@ -28,9 +28,12 @@ LEVELS ?= 35
 POLICIES ?= fair harsh lenient
 SEEDS ?= 1 2 3
 
-playtest: configure ## Let the bots play (LEVELS=200 POLICIES=monkey SEEDS="4 5" ARGS=--render)
+# Every third level a story, so that each run meets all ten within its 35 levels, and fails unless it finished them.
+STORIES ?= --story-every 3 --meet-every-story
+
+playtest: configure ## Let the bots play (LEVELS=200 POLICIES=monkey SEEDS="4 5" STORIES= ARGS=--render)
 	$(BUILD) --target pathwarden-playtest
-	tools/scripts/playtests build/$(PRESET) $(LEVELS) "$(POLICIES)" "$(SEEDS)" $(ARGS)
+	tools/scripts/playtests build/$(PRESET) $(LEVELS) "$(POLICIES)" "$(SEEDS)" $(STORIES) $(ARGS)
 
 soak: configure ## Let the monkey play through pauses, outages and failing adverts (ARGS="--levels 20")
 	$(BUILD) --target pathwarden-playtest

@@ -9,6 +9,7 @@ OVERVIEW = 18                       # orthographic half height once the visit's 
 LOCKED_COLOUR = '#9c97c4'           # lavender: the district keeps its light and dark but loses its hue
 FRONT_SHIFT = 4.2                   # metres
 UNLOCKED_COLOUR = '#ffffff'
+INK = '#1b1f4b'                     # the interface's ink, which outlines the routes
 
 
 def _round(values):
@@ -205,14 +206,20 @@ def crime_template():
 
 def patrol_car_template():
     return json.dumps({
-        'comment': 'A patrol car of the map, which drives to crimes along the streets and draws its route',
-        'CopCar': {'navMeshAgent': '.', 'lineRenderer': 'Route'},
+        'comment': 'A patrol car of the map, which drives to crimes along the streets and draws its route: '
+                   'an inked blue band with white marks that drift towards the crime',
+        'CopCar': {'navMeshAgent': '.', 'lineRenderer': 'Route', 'outline': 'RouteOutline', 'dots': 'RouteDots'},
         'NavMeshAgent': {'speed': 6, 'angularSpeed': 360, 'acceleration': 16, 'radius': 0.45, 'height': 1},
         'BoxCollider': {'size': [0.8, 0.8, 1.6], 'center': [0, 0.4, 0]},
         'children': [
             {'name': 'Body', 'from': 'Models/CityMap/PatrolCar', 'scale': 0.5},
-            {'name': 'Route', 'LineRenderer': {'useWorldSpace': True, 'width': 0.45, 'flat': True,
-                                               'startColor': '#2b78f0', 'endColor': '#7cc6f7'}}],
+            # Ink under the band, and the marks over it, as the interface draws its outlines.
+            {'name': 'RouteOutline', 'LineRenderer': {'useWorldSpace': True, 'width': 0.72, 'flat': True,
+                                                      'startColor': INK, 'endColor': INK, 'sortingOrder': 1}},
+            {'name': 'Route', 'LineRenderer': {'useWorldSpace': True, 'width': 0.48, 'flat': True,
+                                               'startColor': '#2b8cff', 'endColor': '#3d9bff', 'sortingOrder': 2}},
+            {'name': 'RouteDots', 'RouteDots': {'sprite': 'Sprites/Widgets/Disc', 'color': '#ffffff', 'size': 0.26,
+                                                'spacing': 0.8, 'drift': 0.8, 'sortingOrder': 3}}],
     }, indent=1) + '\n'
 
 

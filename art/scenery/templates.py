@@ -46,8 +46,16 @@ def skyline(theme, time):
     return _document('Skyline', [_model(theme, 'Horizon'), {'from': f'Models/Themes/Sky{time}'}])
 
 
+# The sets that may stand behind a stopped car: the rows of a chunk, slid along so that another of their blocks stands
+# behind the car, and the lay-by's kerbside things slid along with them. The first is the one that was always used.
+SET_VARIANTS = [('A', 3, 0), ('B', 2, -6), ('C', 5, 4), ('A', 5, -3), ('B', 5, 7)]  # rows, block behind the car, shift
+
+
 def interrogation_set(theme):
     xs = (LAY_BY[0] - 2 * LANE_WIDTH, LAY_BY[1])
-    start = -(BLOCK_BEHIND_CAR * BLOCK_LENGTH + HALF_BLOCK)
     backdrop = _model(theme, 'Horizon')
-    return _document('InterrogationSet', [_model(theme, 'LayBy'), backdrop, *_rows(theme, VARIANTS[0], xs, start)])
+    sets = [{'name': f'Set{k}', 'active': k == 0, 'children': [
+        _model(theme, 'LayBy', position=[0, 0, shift]),
+        *_rows(theme, variant, xs, -(block * BLOCK_LENGTH + HALF_BLOCK))]}
+        for k, (variant, block, shift) in enumerate(SET_VARIANTS)]
+    return _document('InterrogationSet', [backdrop, {'name': 'Sets', 'children': sets}])

@@ -12,6 +12,8 @@ import copy
 import json
 import math
 
+from stories import icons
+
 CANVAS = (1080, 1920)  # the interface's units
 EYE_HEIGHT = 1.55
 WALK_SPEED = .95  # metres a second of "Character-Walk"
@@ -517,6 +519,8 @@ class Story:
             'passBtnTextLocalisedKey': f'Gameplay.{self.name}Stage{stage.number}PassBtnText',
             'failBtnTxtLocalisedKey': f'Gameplay.{self.name}Stage{stage.number}FailBtnText',
             'failTextLocalisedKey': stage.fail_text,
+            'passIcon': icons.sprites(self.name, stage.number)[0],
+            'failIcon': icons.sprites(self.name, stage.number)[1],
             'taserEnabled': stage.taser_enabled,
             'reverseBtnOrder': stage.reverse,
         } for stage in self.stages]

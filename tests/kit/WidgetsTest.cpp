@@ -62,27 +62,40 @@ TEST(ButtonGroupController, ScalesOnlyWhenItsStateChangesEvenWhileHidden) {
     EXPECT_EQ(object->LocalScale(), Vec3(0));
 }
 
-TEST(ButtonGroupController, TakesNoTapsUntilAQuietMomentAfterComingOn) {
+TEST(ButtonGroupController, AnswersOnceGrownOrAfterAQuietMomentWhenItComesOnUnderATappingFinger) {
     TestWorld world;
     const Ref<SceneObject> object = world.Build(R"({"scale": 0, "ButtonGroupController": {"settleTime": 0.5}})");
     const Ref<ButtonGroupController> group = object->GetComponent<ButtonGroupController>();
+    const auto isFaded = [&] { return object->GetComponent<CanvasGroup>()->GetAlpha() < 1; };
     EXPECT_FALSE(group->TakesTaps());
+
+    // On a still screen, the buttons answer as soon as they have grown.
     group->ScaleOnScreen();
     EXPECT_FALSE(group->TakesTaps());
+    world.Step(13);
+    EXPECT_TRUE(group->TakesTaps());
+    EXPECT_TRUE(object->GetComponent<CanvasGroup>()->IsInteractable());
+    EXPECT_FALSE(isFaded());
+    world.Tap(Vec2(10));
+    world.Step(2);
+    EXPECT_TRUE(group->TakesTaps()) << "once settled, taps are the buttons'";
+    group->ScaleOffScreen();
+    EXPECT_FALSE(group->TakesTaps());
+    world.Step(60);
+
+    // Under a finger that is still tapping, they wait, faded, for a moment without a tap.
+    world.Tap(Vec2(10));
+    world.Step(5);
+    group->ScaleOnScreen();
     EXPECT_FALSE(object->GetComponent<CanvasGroup>()->IsInteractable());
+    EXPECT_TRUE(isFaded());
     world.Step(20);
     world.Tap(Vec2(10));
     world.Step(25);
     EXPECT_FALSE(group->TakesTaps()) << "a tap in the moment starts it again";
     world.Step(10);
     EXPECT_TRUE(group->TakesTaps());
-    EXPECT_TRUE(object->GetComponent<CanvasGroup>()->IsInteractable());
-
-    world.Tap(Vec2(10));
-    world.Step(2);
-    EXPECT_TRUE(group->TakesTaps()) << "once settled, taps are the buttons'";
-    group->ScaleOffScreen();
-    EXPECT_FALSE(group->TakesTaps());
+    EXPECT_FALSE(isFaded());
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 #include "base/Files.h"
 #include "base/json/JsonCodec.h"
+#include "game/common/Tuning.h"
 #include "playtest/Driving.h"
 #include "playtest/Photographer.h"
 #include "playtest/Script.h"
+#include "settings/flow/PoliceStorySettings.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include <fstream>
 #include <iostream>
@@ -24,7 +27,34 @@ struct PlaytestOptions {
     std::string policy = "fair";
     std::string driver = "scripted";
     std::string scriptFile;
+    int storyEvery = 0;
+    bool meetsEveryStory = false;
 };
+
+/// Stands in for the settings' interval between stories, through every update of the settings.
+void MakeStoriesEvery(Session& session, int interval) {
+    session.Stepped.Add(&session.Results(), [interval] {
+        // Only a group that the document holds is its own to change; without one, there is nothing to play.
+        const Group<PoliceStorySettings>& stories = RemoteTuning().policeStorySettings;
+        if (stories && stories->policeStoryEveryXLevels != interval) {
+            stories->policeStoryEveryXLevels = interval;
+        }
+    });
+}
+
+/// Each story of the settings' order must have been played to its end.
+bool HasMetEveryStory(const Report& report) {
+    std::vector<std::string> missing;
+    for (const std::string& story : RemoteTuning().policeStorySettings->policeStoryLevelOrder) {
+        if (std::ranges::find(report.Stories(), story) == report.Stories().end()) {
+            missing.push_back(story);
+        }
+    }
+    if (!missing.empty()) {
+        std::cerr << fmt::format("never finished the stories {}\n", fmt::join(missing, ", "));
+    }
+    return missing.empty();
+}
 
 bool RunScript(Session& session, Photographer& photographer, const std::string& file) {
     std::ifstream stream(file);
@@ -52,6 +82,9 @@ void WriteReport(const Report& report, const std::string& file) {
 int Playtest(const PlaytestOptions& options) {
     Driving::SetDriver(options.driver == "reactive" ? Driving::Driver::REACTIVE : Driving::Driver::SCRIPTED);
     Session session(options.launch);
+    if (options.storyEvery > 0) {
+        MakeStoriesEvery(session, options.storyEvery);
+    }
     Photographer photographer(session);
     if (options.render) {
         photographer.DrawEveryFrame();
@@ -59,8 +92,9 @@ int Playtest(const PlaytestOptions& options) {
     if (!options.shotsFolder.empty()) {
         photographer.CollectScreens(options.shotsFolder);
     }
-    const bool finished =
+    bool finished =
         options.scriptFile.empty() ? RunBot(session, options) : RunScript(session, photographer, options.scriptFile);
+    finished = finished && (!options.meetsEveryStory || HasMetEveryStory(session.Results()));
     session.App().Quit();
     if (!options.reportFile.empty()) {
         WriteReport(session.Results(), options.reportFile);
@@ -85,6 +119,11 @@ void AddPlaytestOptions(CLI::App& parser, PlaytestOptions& options) {
     parser.add_option("--policy", options.policy, "How to treat drivers")
         ->check(CLI::IsMember({"fair", "harsh", "lenient", "monkey"}))
         ->needs(levels);
+    parser.add_option("--story-every", options.storyEvery, "Make every Nth level a story, whatever the settings say")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    parser.add_flag("--meet-every-story", options.meetsEveryStory,
+                    "Fail unless each story of the settings' order was played to its end");
     parser.add_option("--driver", options.driver, "How pursuits are steered: scripted, or reactive as a person")
         ->check(CLI::IsMember({"scripted", "reactive"}));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "game/common/GameplayEvents.h"
 #include "game/common/LevelFlow.h"
+#include "game/common/levels/PoliceStoryLevelData.h"
 
 namespace pw {
 
@@ -64,12 +65,19 @@ void Photographer::LookForStoryMoments() {
     if (!pips || !Session::Showing("StoryTopBar")) {
         return;
     }
+    const Ref<LevelFlow> flow = LevelFlow::Get();
+    const std::shared_ptr<PoliceStoryLevelData> story = flow ? flow->GetLevelData<PoliceStoryLevelData>() : nullptr;
+    const std::string storyName = story ? story->localisationKeyPrefix : "";
+    if (std::exchange(m_story, storyName) != storyName) {
+        m_momentFrames.clear(); // a new story starts every count again
+    }
     int lit = 0;
     for (int pip = 0; pip < pips->ChildCount(); ++pip) {
         lit += pips->Child(pip).Find("Done")->IsActive();
     }
     // How long each has to show first: the aim is taken at once, and the end is seen half a second after the last pip.
     const std::tuple<const char*, bool, int> moments[] = {
+        {"StoryOpening", !PopUpBase::IsTherePopupActive(), 20},
         {"StoryDecision", Session::Showing("Stage-1-Buttons") != nullptr, 30},
         {"StoryWasted", Session::Showing("Wasted") != nullptr, 30},
         {"StoryTaser", Session::ButtonFor("Button_Shoot") != nullptr, 8},
@@ -81,8 +89,10 @@ void Photographer::LookForStoryMoments() {
     for (const auto& [name, isShowing, settling] : moments) {
         int& frames = m_momentFrames[name];
         frames = isShowing ? frames + 1 : 0;
-        if (frames == settling && m_collected.insert(name).second) {
-            Shoot(m_folder / (std::string(name) + ".png"));
+        // Each story has its own pictures, so that a run through all of them makes a sheet of them.
+        const std::string picture = fmt::format("{}-{}", name, storyName);
+        if (frames == settling && m_collected.insert(picture).second) {
+            Shoot(m_folder / (picture + ".png"));
         }
     }
 }

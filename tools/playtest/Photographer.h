@@ -45,6 +45,7 @@ private:
     int m_framesInFront = 0;
     std::vector<std::pair<std::string, std::int64_t>> m_due;
     std::map<std::string, int> m_momentFrames;
+    std::string m_story; // the one whose moments are being counted
 };
 
 } // namespace pw

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/common/GameplayEvents.h"
+#include "game/common/LevelFlow.h"
 #include "game/common/Tuning.h"
 #include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/LevelManager.h"
@@ -40,9 +41,18 @@ double PeakResidentMegabytes() {
 Report::Report()
     : m_sink([this](Log::Level level, std::string_view) { m_errors += level == Log::Level::ERROR ? 1 : 0; }) {
     GameplayEvents::GameStarted.Add(this, &Report::OnLevelStarted);
-    GameplayEvents::LevelComplete.Add(this, [this] { ++m_levels; });
+    GameplayEvents::LevelComplete.Add(this, [this] {
+        ++m_levels;
+        if (!m_storyUnderway.empty()) {
+            m_stories.push_back(std::exchange(m_storyUnderway, {}));
+        }
+    });
     GameplayEvents::UIButtonPressEvent.Add(this, [this](PlayerChoice choice, MinigameType) { ++m_decisions[choice]; });
     GameplayEvents::MinigameStarted.Add(this, [this](MinigameType type) {
+        const Ref<LevelFlow> flow = LevelFlow::Get();
+        if (type == MinigameType::POLICE_STORY && flow && flow->GetLevelData()) {
+            m_storyUnderway = flow->GetLevelData()->clientID;
+        }
         if (type == MinigameType::CHASE) {
             ++m_decisions[PlayerChoice::CHASE];
             ++m_pursuits[CurrentLevel() + 1].chased;
@@ -124,6 +134,7 @@ JsonTable Report::ToJson() const {
                      JsonTable{{"chased", counts.chased}, {"caught", counts.caught}, {"escapes", escapes}});
     }
     report.Set("pursuits", pursuits);
+    report.Set("stories", JsonList(m_stories.begin(), m_stories.end()));
     if (m_storyFirstFrame > 0) {
         report.Set("story_first_frame_ms", m_storyFirstFrame);
     }

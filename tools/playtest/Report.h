@@ -21,6 +21,8 @@ public:
     int Levels() const { return m_levels; }
     int Errors() const { return m_errors; }
     int Decisions(PlayerChoice choice) const { return m_decisions.contains(choice) ? m_decisions.at(choice) : 0; }
+    /// The stories played to their end, by id, in the order played.
+    const std::vector<std::string>& Stories() const { return m_stories; }
     /// Differs between two runs unless they played alike, frame for frame.
     std::string StateHash() const { return fmt::format("{:016x}", m_hash); }
     JsonTable ToJson() const;
@@ -49,6 +51,8 @@ private:
     int m_errors = 0;
     std::int64_t m_frames = 0;
     std::map<PlayerChoice, int> m_decisions;
+    std::string m_storyUnderway;
+    std::vector<std::string> m_stories;
     struct Pursuits {
         int chased = 0;
         int caught = 0;

@@ -282,6 +282,15 @@ struct LocalisationKeys {
     static constexpr std::string_view DriverReactionGood_String13 = "DriverReactionGood.String13";
     static constexpr std::string_view DriverReactionGood_String14 = "DriverReactionGood.String14";
     static constexpr std::string_view DriverReactionGood_String15 = "DriverReactionGood.String15";
+    static constexpr std::string_view DriverReactionGood_String16 = "DriverReactionGood.String16";
+    static constexpr std::string_view DriverReactionGood_String17 = "DriverReactionGood.String17";
+    static constexpr std::string_view DriverReactionGood_String18 = "DriverReactionGood.String18";
+    static constexpr std::string_view DriverReactionGood_String19 = "DriverReactionGood.String19";
+    static constexpr std::string_view DriverReactionGood_String20 = "DriverReactionGood.String20";
+    static constexpr std::string_view DriverReactionGood_String21 = "DriverReactionGood.String21";
+    static constexpr std::string_view DriverReactionGood_String22 = "DriverReactionGood.String22";
+    static constexpr std::string_view DriverReactionGood_String23 = "DriverReactionGood.String23";
+    static constexpr std::string_view DriverReactionGood_String24 = "DriverReactionGood.String24";
 
     static constexpr std::string_view DriverReactionMedium_String1 = "DriverReactionMedium.String1";
     static constexpr std::string_view DriverReactionMedium_String2 = "DriverReactionMedium.String2";
@@ -316,9 +325,6 @@ struct LocalisationKeys {
     static constexpr std::string_view DriverReactionMedium_String31 = "DriverReactionMedium.String31";
     static constexpr std::string_view DriverReactionMedium_String32 = "DriverReactionMedium.String32";
     static constexpr std::string_view DriverReactionMedium_String33 = "DriverReactionMedium.String33";
-    static constexpr std::string_view DriverReactionMedium_String34 = "DriverReactionMedium.String34";
-    static constexpr std::string_view DriverReactionMedium_String35 = "DriverReactionMedium.String35";
-    static constexpr std::string_view DriverReactionMedium_String36 = "DriverReactionMedium.String36";
 
     static constexpr std::string_view EarningsQTE_MultFormat = "EarningsQTE.MultFormat";
     static constexpr std::string_view EarningsQTE_SumFormat = "EarningsQTE.SumFormat";
@@ -555,8 +561,12 @@ struct LocalisationKeys {
     static constexpr std::string_view Generic_MoneyFormat = "Generic.MoneyFormat";
     static constexpr std::string_view Generic_TripleButton = "Generic.TripleButton";
 
+    static constexpr std::string_view Interrogation_Arrested = "Interrogation.Arrested";
+    static constexpr std::string_view Interrogation_Impounded = "Interrogation.Impounded";
+
     static constexpr std::string_view Helicopter_TopBar = "Helicopter.TopBar";
     static constexpr std::string_view Helicopter_Blockade = "Helicopter.Blockade";
+    static constexpr std::string_view Helicopter_LockedOn = "Helicopter.LockedOn";
     static constexpr std::string_view Helicopter_RoadBlock = "Helicopter.RoadBlock";
 
     static constexpr std::string_view IDFA_Accept = "IDFA.Accept";
@@ -831,6 +841,28 @@ struct LocalisationKeys {
     static constexpr std::string_view SpecialCarReaction_String16 = "SpecialCarReaction.String16";
     static constexpr std::string_view SpecialCarReaction_String17 = "SpecialCarReaction.String17";
     static constexpr std::string_view SpecialCarReaction_String18 = "SpecialCarReaction.String18";
+    static constexpr std::string_view SpecialCarReaction_String19 = "SpecialCarReaction.String19";
+    static constexpr std::string_view SpecialCarReaction_String20 = "SpecialCarReaction.String20";
+    static constexpr std::string_view SpecialCarReaction_String21 = "SpecialCarReaction.String21";
+    static constexpr std::string_view SpecialCarReaction_String22 = "SpecialCarReaction.String22";
+    static constexpr std::string_view SpecialCarReaction_String23 = "SpecialCarReaction.String23";
+    static constexpr std::string_view SpecialCarReaction_String24 = "SpecialCarReaction.String24";
+    static constexpr std::string_view SpecialCarReaction_String25 = "SpecialCarReaction.String25";
+    static constexpr std::string_view SpecialCarReaction_String26 = "SpecialCarReaction.String26";
+    static constexpr std::string_view SpecialCarReaction_String27 = "SpecialCarReaction.String27";
+    static constexpr std::string_view SpecialCarReaction_String28 = "SpecialCarReaction.String28";
+    static constexpr std::string_view SpecialCarReaction_String29 = "SpecialCarReaction.String29";
+    static constexpr std::string_view SpecialCarReaction_String30 = "SpecialCarReaction.String30";
+    static constexpr std::string_view SpecialCarReaction_String31 = "SpecialCarReaction.String31";
+    static constexpr std::string_view SpecialCarReaction_String32 = "SpecialCarReaction.String32";
+    static constexpr std::string_view SpecialCarReaction_String33 = "SpecialCarReaction.String33";
+    static constexpr std::string_view SpecialCarReaction_String34 = "SpecialCarReaction.String34";
+    static constexpr std::string_view SpecialCarReaction_String35 = "SpecialCarReaction.String35";
+    static constexpr std::string_view SpecialCarReaction_String36 = "SpecialCarReaction.String36";
+    static constexpr std::string_view SpecialCarReaction_String37 = "SpecialCarReaction.String37";
+    static constexpr std::string_view SpecialCarReaction_String38 = "SpecialCarReaction.String38";
+    static constexpr std::string_view SpecialCarReaction_String39 = "SpecialCarReaction.String39";
+    static constexpr std::string_view SpecialCarReaction_String40 = "SpecialCarReaction.String40";
 
     static constexpr std::string_view StartScreen_BonusLevel = "StartScreen.BonusLevel";
     static constexpr std::string_view StartScreen_Play = "StartScreen.Play";

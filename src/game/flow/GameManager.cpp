@@ -19,6 +19,7 @@
 #include "game/common/screens/PopUpFadeTransition.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/results/UnpaidLevelReward.h"
+#include "game/patrol/cameras/CameraManager.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/feedback/ResultsFlavourTextManager.h"
 #include "game/patrol/player/PlayerCar.h"
@@ -87,7 +88,7 @@ void GameManager::LoadFirstMinigame(bool showInt) {
     } else {
         themes.SetupTheme(hasJustUnlockedTheme);
         AddSkyline();
-        levels.LoadMinigame(MinigameType::PATROL, {this, [this] { PushStartScreen(false); }});
+        levels.LoadMinigame(MinigameType::PATROL, {this, &GameManager::PushPatrolStartScreen});
         if (showInt) {
             HandleRollingCarInt();
         }
@@ -112,6 +113,13 @@ void GameManager::PushStartScreen(bool cityMap) {
     } else {
         GameScreenManager::PushScreen(screen);
     }
+}
+
+void GameManager::PushPatrolStartScreen() {
+    PushStartScreen(false);
+    // Once the patrol car stands where the level starts, the screen opens on its shot, and not on a glide from wherever
+    // the camera was while the level loaded.
+    StartRoutine(CoroutineUtils::WaitFrames(1, [] { CameraManager::Instance()->CutToCurrent(); }));
 }
 
 void GameManager::HandleRollingCarInt() {

@@ -47,6 +47,7 @@ private:
     void LoadFirstMinigame(bool showInt);
     bool ShouldStartWithCityMap() const;
     void PushStartScreen(bool cityMap);
+    void PushPatrolStartScreen();
     void HandleRollingCarInt();
     void ShowRollingCarInt();
     void IncDay();

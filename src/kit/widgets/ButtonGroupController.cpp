@@ -21,8 +21,9 @@ void ButtonGroupController::ScaleOnScreen() {
     if (std::exchange(m_isScaledDown, false)) {
         AutoExtensions::AutoScaleTo(Object(), Vec3(0), Vec3(1), m_scaleTime, BVEase::Type::IN_OUT_BACK, {}, {},
                                     /*clamp=*/false);
-        m_settledAt = Time::UnscaledNow() + m_settleTime;
-        SetTakingTaps(m_settleTime <= 0);
+        const bool isTappedAt = Time::UnscaledNow() - m_lastTapAt < m_settleTime;
+        m_settledAt = Time::UnscaledNow() + (isTappedAt ? m_settleTime : std::min(m_scaleTime, m_settleTime));
+        SetTakingTaps(m_settledAt <= Time::UnscaledNow());
     }
 }
 
@@ -37,10 +38,12 @@ bool ButtonGroupController::TakesTaps() const {
 }
 
 void ButtonGroupController::OnUpdate() {
+    const bool wentDown = Input::GetPointer().wentDown;
+    m_lastTapAt = wentDown ? Time::UnscaledNow() : m_lastTapAt;
     if (!m_isSettling) {
         return;
     }
-    if (Input::GetPointer().wentDown) {
+    if (wentDown) {
         m_settledAt = std::max(m_settledAt, Time::UnscaledNow() + m_settleTime);
     }
     if (Time::UnscaledNow() >= m_settledAt) {
@@ -49,9 +52,12 @@ void ButtonGroupController::OnUpdate() {
 }
 
 void ButtonGroupController::SetTakingTaps(bool taking) {
+    constexpr float SETTLING_ALPHA = 0.6f;
     m_isSettling = !taking;
     // The group still stops the pointer, so a tap in the moment goes nowhere rather than through to the road.
-    Object().GetOrAddComponent<CanvasGroup>()->SetInteractable(taking);
+    const Ref<CanvasGroup> group = Object().GetOrAddComponent<CanvasGroup>();
+    group->SetInteractable(taking);
+    group->SetAlpha(taking ? 1 : SETTLING_ALPHA);
 }
 
 } // namespace pw

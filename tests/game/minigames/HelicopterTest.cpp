@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/timeline/TimelinePlayer.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/common/LevelFlow.h"
 #include "game/common/Tuning.h"
 #include "game/common/audio/AudioPlayer.h"
@@ -78,6 +79,7 @@ TEST(Helicopter, FillsTheCrossHairWithLockedTimeAloneAndOffersTheRoadBlockOnce) 
     game.Accept();
     game.AimUntil([] { return HelicopterGame::Rig()->LookAtTime() >= 3; });
     EXPECT_FALSE(game.RoadBlockButton());
+    EXPECT_FALSE(Session::Showing("LockedOn")) << "the lock is not full yet";
     game.AimUntil([] { return !HelicopterGame::Rig()->IsLocked(); }, false);
     const float held = game.Rig()->LookAtTime();
     EXPECT_LT(held, game.Rig()->LookAtDuration() - 1);
@@ -99,6 +101,8 @@ TEST(Helicopter, FillsTheCrossHairWithLockedTimeAloneAndOffersTheRoadBlockOnce) 
     EXPECT_FLOAT_EQ(game.Rig()->LookAtTime(), game.Rig()->LookAtDuration());
     EXPECT_EQ(appearances, 1);
     EXPECT_TRUE(GameAudio::HasTicked());
+    EXPECT_TRUE(Session::Showing("LockedOn"));
+    EXPECT_EQ(Session::Showing("LockFill")->GetComponent<Image>()->GetColor(), Color::Parse("#3fca4c"));
 
     // The street starts over under the car, and the rig goes back with it.
     const Ref<SceneObject> car = game.Rig()->GetFollowTarget();

@@ -2,16 +2,25 @@
 #include "base/EnumNames.h"
 #include "core/Brelvo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/lighting/Light.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/common/Tuning.h"
 #include "game/common/progress/ProgressionManager.h"
 #include "game/minigames/interrogation/InterrogationGameScreen.h"
+#include "game/minigames/interrogation/SetVariants.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/player/PlayerCar.h"
+#include "game/patrol/themes/ThemeManager.h"
 #include "game/rewards/coins/SimpleBank.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace pw {
 namespace {
@@ -89,6 +98,52 @@ TEST(Interrogation, PlaysOutTheFirstDecisionOnlyAndReturnsToThePatrol) {
         EXPECT_FALSE(car);
         EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), game.PatrolCar().Object().Position()), 20);
     }
+}
+
+/// The cuffs close 1.1 s into the driver's clip, which lasts 2.4 s; the stage then waits its transition time and ends.
+TEST(Interrogation, AnArrestStampsTheCuffsLightsTheSetAndHoldsUntilTheStageEnds) {
+    StagedGame game;
+    game.PullOver();
+    game.Press("SendArrestButtonPress");
+    const Ref<SceneObject> red = World::Find("Red");
+    ASSERT_TRUE(red && red->GetComponent<Light>());
+    const auto seconds = [start = Time::Frame()] { return static_cast<float>(Time::Frame() - start) * Time::TICK; };
+    float stampAt = -1, towAt = -1, lightsAt = -1, endedAt = -1;
+    ASSERT_TRUE(game->StepUntil([&] {
+        const bool stamped = Session::Showing("ArrestStamp") != nullptr;
+        stampAt = stampAt < 0 && stamped ? seconds() : stampAt;
+        towAt = towAt < 0 && Session::Showing("TowNote") ? seconds() : towAt;
+        lightsAt = lightsAt < 0 && red && red->GetComponent<Light>()->Intensity() > 0 ? seconds() : lightsAt;
+        endedAt = stampAt >= 0 && !stamped ? seconds() : -1;
+        return endedAt >= 0;
+    }));
+    EXPECT_GE(lightsAt, 0) << "the patrol car's lights never flashed";
+    EXPECT_LT(lightsAt, 0.5f);
+    EXPECT_GT(stampAt, 1.0f) << "the stamp should wait for the cuffs";
+    EXPECT_LT(stampAt, 1.4f);
+    EXPECT_GT(towAt, 2.3f) << "the car is spoken for once the driver slumps";
+    EXPECT_LT(towAt, 2.9f);
+    EXPECT_GE(endedAt, 2.4f + LocalTuning().sceneTransitionTime) << "the stage ended before the driver's clip and wait";
+    EXPECT_EQ(game->Results().Decisions(PlayerChoice::ARREST), 1);
+}
+
+TEST(Interrogation, ShowsOneOfSeveralSetsAndNotTheSameOneTwiceInARow) {
+    StagedGame game;
+    std::vector<std::string> shown;
+    for (int stop = 0; stop < 8; ++stop) {
+        const Ref<SceneObject> set = Instantiate(ThemeManager::Instance()->ActiveThemeData()->interrogationEnvironment);
+        const Ref<SetVariants> variants = set->GetComponent<SetVariants>();
+        ASSERT_TRUE(variants && variants->Shown());
+        int showing = 0;
+        for (SceneObject* child : variants->Shown()->Parent()->Children()) {
+            showing += child->IsActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(showing, 1);
+        shown.push_back(variants->Shown()->Name());
+        EXPECT_TRUE(shown.size() < 2 || shown[shown.size() - 2] != shown.back()) << "stop " << stop;
+        set->DestroyImmediate();
+    }
+    EXPECT_GE(std::set(shown.begin(), shown.end()).size(), 3);
 }
 
 TEST(Interrogation, BribePaysOnlyForAWatchedVideoAndLeavesTheBarAlone) {

@@ -1,5 +1,6 @@
 #include "core/Brelvo.h"
 #include "core/events/AdEvents.h"
+#include "engine/input/Input.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -8,6 +9,7 @@
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/hud/ChaseButton.h"
 #include "game/patrol/hud/PatrolGameScreen.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/scanner/NumberPlate.h"
@@ -149,12 +151,45 @@ TEST_F(Scanner, WorksAfterTheShopWasOpenedWhileItFadedIn) {
 
 TEST_F(Scanner, ARunnerWhoWasNotChasedGetsAwayHoweverTheTrafficIsHeld) {
     game.StartLevel(5);
-    game.Player().PlayUntil([] { return Session::ButtonFor("OnStartChasePressed") != nullptr; });
+    game.Player().PlayUntil([] { return World::FindComponent<ChaseButton>() != nullptr; });
     const Ref<Car> runner = Controller().TargetPlate()->GetDriver()->carModel;
     ASSERT_TRUE(game->StepUntil([] { return Controller().IsState(SEARCHING); }));
     GameplayEvents::SendForceCarsToSameSpeed(true, LocalTuning().defaultPlayerSpeed);
     game->Step(300);
     EXPECT_GT(runner->Object().Position().z, CarManager::GetCurrentPlayerCar()->Object().Position().z + 150);
+}
+
+TEST_F(Scanner, TheChaseOfferWaitsForTheScanningFingerToLiftAndThenRunsItsWholeCountdown) {
+    game.StartLevel(5);
+    game.Player().PlayUntil([] {
+        const Ref<NumberPlate> plate = Controller().TargetPlate();
+        return plate && plate->GetScanPercentage() > 0.8f &&
+               plate->GetDriver()->specialDriver == DriverData::SpecialDrivers::RUNNER;
+    });
+    // The thumb that reads the plate rests on the screen until the offer comes up.
+    if (!game->IsDown()) {
+        game->Down(game->Pointer());
+    }
+    game->Step();
+    ASSERT_TRUE(Input::GetPointer().isDown);
+    ASSERT_TRUE(game->StepUntil([] { return World::FindComponent<ChaseButton>() != nullptr; }));
+    ASSERT_TRUE(Input::GetPointer().isDown);
+    const Ref<ChaseButton> offer = World::FindComponent<ChaseButton>();
+    const int offerFrames = static_cast<int>(LocalTuning().chaseButtonTime * Time::TICKS_PER_SECOND);
+
+    game->Step(offerFrames + 10);
+    EXPECT_TRUE(offer->Object().IsActiveSelf()) << "the countdown ran under the finger";
+    EXPECT_FALSE(offer->IsOffered());
+    EXPECT_EQ(Session::ButtonFor("OnStartChasePressed"), nullptr) << "a button under the finger could take it";
+
+    game->Up();
+    game->Step(1);
+    EXPECT_TRUE(offer->IsOffered());
+    EXPECT_NE(Session::ButtonFor("OnStartChasePressed"), nullptr);
+    game->Step(offerFrames - 5);
+    EXPECT_TRUE(offer->Object().IsActiveSelf()) << "the offer is short of its time once the finger is up";
+    game->Step(10);
+    EXPECT_FALSE(offer->Object().IsActiveSelf());
 }
 
 TEST_F(Scanner, ARobberIsLetGoWhenTheOfferRunsOutWhateverAdvertsHaveEnded) {

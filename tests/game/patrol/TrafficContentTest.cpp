@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace pw {
 namespace {
@@ -93,19 +94,42 @@ TEST(TrafficContent, EveryCarAndTheDriversManagersLoad) {
     EXPECT_TRUE(Resources::Load<Template>("Prefabs/Managers/Drivers"));
 }
 
-TEST(TrafficContent, NoTwoDriversOfTheMildOrTheWorstPoolMakeTheSameExcuse) {
+/// An excuse answers the line that heads the record: it is that line's key, in the group of excuses that matches the
+/// line's group. The robbers' own lines are the one group that has no such twin.
+std::optional<std::string> ExcuseFor(const std::string& chargeKey) {
+    static const std::map<std::string, std::string> EXCUSES_FOR = {
+        {"DriverInfoGood", "DriverReactionGood"},     {"RandomGoodInfo", "RandomGoodReaction"},
+        {"DriverInfoMedium", "DriverReactionMedium"}, {"DriverInfoBad", "DriverReactionBad"},
+        {"SpecialCarInfo", "SpecialCarReaction"},
+    };
+    const std::size_t dot = chargeKey.find('.');
+    const auto group = EXCUSES_FOR.find(chargeKey.substr(0, dot));
+    if (group == EXCUSES_FOR.end()) {
+        return std::nullopt;
+    }
+    return group->second + chargeKey.substr(dot);
+}
+
+TEST(TrafficContent, EveryDriverMakesAnExcuseOfItsOwnThatAnswersTheHeadOfItsRecord) {
     const TestWorld world;
-    for (const char* pool : {"Drivers/Medium", "Drivers/Bad"}) {
-        SCOPED_TRACE(pool);
-        std::map<std::string, std::string> excuses;
-        for (const std::string& path : Resources::List(pool, ".json")) {
+    std::map<std::string, std::string> excuses;
+    for (const char* folder : {"Drivers/Good", "Drivers/Medium", "Drivers/Bad", "Drivers/Special"}) {
+        for (const std::string& path : Resources::List(folder, ".json")) {
+            SCOPED_TRACE(path);
             const auto driver = Resources::Load<DriverData>(path);
             ASSERT_TRUE(driver);
-            const auto [first, isNew] = excuses.emplace(driver->driverReaction.crimeDescriptionKey, path);
-            EXPECT_TRUE(isNew) << path << " says what " << first->second << " says";
+            ASSERT_FALSE(driver->crimes.empty());
+            const std::string& excuse = driver->driverReaction.crimeDescriptionKey;
+            if (const auto answer = ExcuseFor(driver->crimes.front().crimeDescriptionKey)) {
+                EXPECT_EQ(excuse, *answer) << "the excuse should answer " << driver->crimes.front().crimeDescriptionKey;
+            } else {
+                EXPECT_EQ(driver->specialDriver, Special::ROBBER) << "only a robber's record has lines of its own";
+            }
+            const auto [first, isNew] = excuses.emplace(excuse, path);
+            EXPECT_TRUE(isNew) << "says what " << first->second << " says";
         }
-        EXPECT_GT(excuses.size(), 30);
     }
+    EXPECT_GT(excuses.size(), 150);
 }
 
 } // namespace

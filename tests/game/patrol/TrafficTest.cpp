@@ -1,3 +1,4 @@
+#include "base/math/Random.h"
 #include "core/Brelvo.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -8,6 +9,7 @@
 #include "game/common/save/GameBuckets.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/patrol/drivers/CharacterManager.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/player/PlayerCar.h"
@@ -326,6 +328,99 @@ TEST(Drivers, AreAllMetBeforeAnyComesAgainAndThenTheSavedListStartsAfresh) {
     }
     EXPECT_GE(met.size(), 25);
     EXPECT_THAT(saved(), testing::SizeIs(1));
+}
+
+/// For each element, how many places back the same one last came; none for a first.
+template <class T>
+std::vector<std::size_t> GapsToRepeats(const std::vector<T>& sequence) {
+    std::vector<std::size_t> gaps;
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        for (std::size_t back = 1; back <= i; ++back) {
+            if (sequence[i - back] == sequence[i]) {
+                gaps.push_back(back);
+                break;
+            }
+        }
+    }
+    return gaps;
+}
+
+TEST(Drivers, NoneComesBackWithinHalfItsPoolWhicheverAreScanned) {
+    TestGame game;
+    RandomDriverManager& pools = *RandomDriverManager::Instance();
+    for (const RandomDriverEnum type : {RandomDriverEnum::GOOD, RandomDriverEnum::MEDIUM, RandomDriverEnum::BAD}) {
+        Random::Seed(11 + static_cast<int>(type));
+        std::vector<std::string> drawn;
+        for (int draw = 0; draw < 240; ++draw) {
+            const Driver driver(*pools.GetRandomDriver(type), *Traffic().front());
+            drawn.push_back(driver.clientID);
+            if (draw % 3 != 1) { // the player scans some of the drivers and drives past the rest
+                pools.MarkDriverAsUsed(driver);
+            }
+        }
+        const std::size_t poolSize = std::set(drawn.begin(), drawn.end()).size();
+        const std::vector<std::size_t> gaps = GapsToRepeats(drawn);
+        ASSERT_FALSE(gaps.empty());
+        EXPECT_GT(std::ranges::min(gaps), poolSize / 2) << "pool " << static_cast<int>(type) << ", of " << poolSize;
+    }
+}
+
+TEST(Drivers, ALevelDrawsItsPoolPlacesAfreshEachTimeItsListComesRound) {
+    TestGame game;
+    const auto level = LevelManager::Instance()->GetLevelData<PathwardenLevelData>();
+    const auto pool = [](const char* name) { return Resources::Load<DriverData>(std::string("Drivers/Any/") + name); };
+    level->drivers = {level->drivers.front(), pool("Good"), pool("Medium"), pool("Good"), pool("Medium")};
+    GameManager::Instance()->LevelCompleteReset();
+    game->Step(120);
+    game->Tap({0.5f, 0.42f});
+    game->Step(60);
+    std::vector<std::string> records;
+    for (const Ref<Car>& car : Traffic()) {
+        records.push_back(car->GetDriverData()->clientID);
+    }
+    ASSERT_GT(records.size(), 2 * (level->drivers.size() - 1)) << "the first traffic should go round the list";
+    EXPECT_THAT(GapsToRepeats(records), testing::IsEmpty()) << "the same driver twice in the first traffic";
+}
+
+TEST(Figures, ComeRoundInTurnAndNeverAgainWithinHalfARound) {
+    TestGame game;
+    Random::Seed(5);
+    CharacterManager& figures = *CharacterManager::Instance();
+    std::vector<std::shared_ptr<Template>> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        drawn.push_back(figures.GetRandomChar());
+    }
+    const std::size_t round = std::set(drawn.begin(), drawn.end()).size();
+    ASSERT_GE(round, 16);
+    const auto isRoundStart = [&](std::size_t offset) {
+        for (std::size_t start = offset; start + round <= drawn.size(); start += round) {
+            if (std::set(drawn.begin() + start, drawn.begin() + start + round).size() != round) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::size_t offset = 0;
+    while (offset < round && !isRoundStart(offset)) {
+        ++offset;
+    }
+    EXPECT_LT(offset, round) << "the figures should come round in turn, each once a round";
+    EXPECT_GT(std::ranges::min(GapsToRepeats(drawn)), round / 2);
+}
+
+TEST(Figures, AreGivenOnlyToTheDriversThatThePlayerMeets) {
+    TestGame game;
+    PatrolAimingAtTheSky(game, 0);
+    game->Step(60);
+    const auto withFaces = [] {
+        return std::ranges::count_if(Traffic(),
+                                     [](const Ref<Car>& car) { return car->CarDriver()->character != nullptr; });
+    };
+    ASSERT_GT(Traffic().size(), 5);
+    EXPECT_EQ(withFaces(), 0) << "a face was spent on a car that nobody has looked at";
+    game->Up();
+    game.Player().Scan();
+    EXPECT_EQ(withFaces(), 1) << "the card shows the face of the driver it reads";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Brelvo.h"
 #include "engine/fields/Fields.h"
+#include "engine/render/Sprite.h"
 #include "game/common/levels/LightingScriptable.h"
 
 namespace pw {
@@ -16,6 +17,8 @@ void Decision::Describe(Fields<Decision>& fields) {
     fields.Add("failBtnText", &Decision::failBtnText);
     fields.Add("failBtnTxtLocalisedKey", &Decision::failBtnTxtLocalisedKey);
     fields.Add("failTextLocalisedKey", &Decision::failTextLocalisedKey);
+    fields.Add("passIcon", &Decision::passIcon);
+    fields.Add("failIcon", &Decision::failIcon);
     fields.Add("taserEnabled", &Decision::taserEnabled);
     fields.Add("reverseBtnOrder", &Decision::reverseBtnOrder);
 }

@@ -6,6 +6,7 @@
 namespace pw {
 
 struct LightingScriptable;
+class Sprite;
 
 /// One stage of a story: a choice between two buttons.
 struct Decision {
@@ -21,6 +22,9 @@ struct Decision {
     std::string failBtnText;
     std::string failBtnTxtLocalisedKey;
     std::string failTextLocalisedKey;
+    /// The pictures over the two captions; a button without one shows its caption alone.
+    std::shared_ptr<Sprite> passIcon;
+    std::shared_ptr<Sprite> failIcon;
     bool taserEnabled = false;
     bool reverseBtnOrder = false;
 };

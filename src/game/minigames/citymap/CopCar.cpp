@@ -6,6 +6,7 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "game/common/GameplayEvents.h"
 #include "game/minigames/citymap/CityCrime.h"
+#include "game/minigames/citymap/RouteDots.h"
 
 namespace pw {
 
@@ -15,6 +16,8 @@ void CopCar::Describe(Fields<CopCar>& fields) {
     fields.Inherit<CityElement>();
     fields.Add("navMeshAgent", &CopCar::m_navMeshAgent);
     fields.Add("lineRenderer", &CopCar::m_lineRenderer);
+    fields.Add("outline", &CopCar::m_outline);
+    fields.Add("dots", &CopCar::m_dots);
     fields.Add("slowDot", &CopCar::m_slowDot);
     fields.Add("turnSpeed", &CopCar::m_turnSpeed);
 }
@@ -37,15 +40,27 @@ void CopCar::SetCrime(CityCrime& crime) {
 
 void CopCar::OnUpdate() {
     if (!m_navMeshAgent->HasPath() || !m_crime) {
-        m_lineRenderer->SetPositionCount(0);
-        m_lineRenderer->SetEnabled(false);
+        DrawRoute({});
         return;
     }
-    m_lineRenderer->SetEnabled(true);
-    m_lineRenderer->SetPositions(m_navMeshAgent->PathCorners());
+    DrawRoute(m_navMeshAgent->PathCorners());
     const Vec3 velocity = m_navMeshAgent->Velocity();
     const float alignment = glm::length(velocity) > 0 ? glm::dot(glm::normalize(velocity), Object().Forward()) : 1;
     m_navMeshAgent->SetSpeed(alignment < m_slowDot ? m_turnSpeed : m_startingSpeed.value_or(m_navMeshAgent->Speed()));
+}
+
+void CopCar::DrawRoute(std::vector<Vec3> corners) {
+    const bool shows = !corners.empty();
+    if (m_outline) {
+        m_outline->SetEnabled(shows);
+        m_outline->SetPositions(corners);
+    }
+    if (m_dots) {
+        m_dots->SetEnabled(shows);
+        m_dots->SetRoute(corners);
+    }
+    m_lineRenderer->SetEnabled(shows);
+    m_lineRenderer->SetPositions(std::move(corners));
 }
 
 void CopCar::OnTriggerEnter(Collider& other) {

@@ -16,6 +16,9 @@ PW_REGISTER(PoliceChaseScreen);
 void PoliceChaseScreen::Describe(Fields<PoliceChaseScreen>& fields) {
     fields.Inherit<GameScreen>();
     fields.Add("fill", &PoliceChaseScreen::m_fill);
+    fields.Add("lockedOn", &PoliceChaseScreen::m_lockedOn);
+    fields.Add("lockingColor", &PoliceChaseScreen::m_lockingColor);
+    fields.Add("lockedColor", &PoliceChaseScreen::m_lockedColor);
     fields.Add("start", &PoliceChaseScreen::m_start);
     fields.Add("end", &PoliceChaseScreen::m_end);
     fields.Add("roadBlock", &PoliceChaseScreen::m_roadBlock);
@@ -33,6 +36,7 @@ void PoliceChaseScreen::OnCreate() {
 void PoliceChaseScreen::OnStart() {
     VIPFTUEDisplay::Show();
     m_fill->SetFillAmount(0);
+    ShowLock(false);
     m_start->SetActive(true);
     for (SceneObject* part : {m_end.Get(), m_roadBlock.Get(), m_continue.Get()}) {
         part->SetActive(false);
@@ -41,6 +45,14 @@ void PoliceChaseScreen::OnStart() {
 
 void PoliceChaseScreen::OnUpdateCrossHair(float value) {
     m_fill->SetFillAmount(value);
+    ShowLock(value >= 1);
+}
+
+void PoliceChaseScreen::ShowLock(bool isFull) {
+    m_fill->SetColor(isFull ? m_lockedColor : m_lockingColor);
+    if (m_lockedOn) {
+        m_lockedOn->SetActive(isFull);
+    }
 }
 
 /// The lock stays full, and says so every frame; the button comes once, and never after it has been pressed.

@@ -37,6 +37,9 @@ void CameraManager::CutTo(CameraLocation location) {
 }
 
 void CameraManager::CutToCurrent() {
+    if (m_currentCam) {
+        m_currentCam->Snap();
+    }
     m_cameraBrain->Cut();
 }
 

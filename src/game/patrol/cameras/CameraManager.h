@@ -25,7 +25,7 @@ public:
     void ChangeCam(CameraLocation location, Callback<> callback = {});
     /// Changes the shot with no blend, whatever the brain's rules say.
     void CutTo(CameraLocation location);
-    /// Ends any blend in progress, so that the current camera's shot shows at once.
+    /// Ends any blend in progress, and the current camera's damping, so that its shot shows at once.
     void CutToCurrent();
     void DisableAllCams();
     void EnableMainCamera(bool enableCamera);

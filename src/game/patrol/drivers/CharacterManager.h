@@ -6,7 +6,8 @@ namespace pw {
 
 class Template;
 
-/// Hands out the figures in turn, in an order that is shuffled once.
+/// Hands out the figures in turn, in an order that is shuffled once and again after each round. A new round keeps the
+/// latter half of the last one out of its own first half, so a face comes back no sooner than half a round later.
 class CharacterManager : public MonoSingleton<CharacterManager> {
 public:
     static void Describe(Fields<CharacterManager>& fields);
@@ -17,6 +18,7 @@ public:
 private:
     void Init() override;
     void LoadFigures();
+    void ShuffleNextRound();
 
     std::vector<std::string> m_characters;
 

@@ -18,10 +18,6 @@ std::string PlateOf(const DriverData& data) {
     return data.numberPlate.empty() ? NumberPlateManager::Instance()->GetPlate() : data.numberPlate;
 }
 
-std::shared_ptr<Template> CharacterOf(const DriverData& data) {
-    return data.characterOverride ? data.characterOverride : CharacterManager::Instance()->GetRandomChar();
-}
-
 } // namespace
 
 bool WillBePursued(DriverData::SpecialDrivers driver) {
@@ -42,7 +38,7 @@ Driver::Driver(const Driver& driver, const DriverData& driverOverride)
 }
 
 void Driver::TakeIdentity(const DriverData& data) {
-    character = CharacterOf(data);
+    character = data.characterOverride;
     crimes = data.crimes;
     driverReaction = data.driverReaction;
     pullOverRequest = data.pullOverRequest;
@@ -51,6 +47,13 @@ void Driver::TakeIdentity(const DriverData& data) {
     clientID = data.clientID;
     randomDriver = data.randomDriver;
     specialDriver = data.specialDriver;
+}
+
+const std::shared_ptr<Template>& Driver::Character() const {
+    if (!character) {
+        character = CharacterManager::Instance()->GetRandomChar();
+    }
+    return character;
 }
 
 int Driver::NumOfCrimesInCategory(CrimeType type) const {

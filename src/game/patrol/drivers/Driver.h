@@ -19,7 +19,13 @@ struct Driver {
     /// Counts a suspect who is about to be questioned; every few of them offer a bribe.
     void CheckBribe();
 
-    std::shared_ptr<Template> character;
+    /// The figure. A driver whose asset fixes none is given one from the cast only when the player first meets them,
+    /// on the card or at the window, so that the faces come round in turn among the drivers the player sees rather
+    /// than among every car on the road.
+    const std::shared_ptr<Template>& Character() const;
+
+    /// The asset's figure, or the one chosen at the first meeting; none before that.
+    mutable std::shared_ptr<Template> character;
     Ref<Car> carModel;
     Vec2 minMaxSpeed{0};
     std::vector<Crime> crimes;

@@ -31,7 +31,22 @@ std::shared_ptr<DriverData> RandomDriverManager::GetRandomDriver(RandomDriverEnu
         drawn.clear();
         Brelvo::SetList(BucketGameplay::RANDOM_DRIVERS_USED, Pool(), EnumName(type));
     }
-    auto driver = Resources::Load<DriverData>(drawn.emplace_back(Random::Pick(candidates)));
+    // What is left may be only drivers drawn a moment ago and not scanned: then any other of the pool may come first.
+    std::deque<std::string>& recent = m_recentDraws[type];
+    const auto isRecent = [&](const std::string& id) { return std::ranges::count(recent, id) > 0; };
+    for (Pool fresh : {candidates, PoolOf(type)}) {
+        std::erase_if(fresh, isRecent);
+        if (!fresh.empty()) {
+            candidates = std::move(fresh);
+            break;
+        }
+    }
+    const std::string& pick = drawn.emplace_back(Random::Pick(candidates));
+    recent.push_back(pick);
+    while (recent.size() > PoolOf(type).size() / 2) {
+        recent.pop_front();
+    }
+    auto driver = Resources::Load<DriverData>(pick);
     if (driver) {
         m_loadedDrivers.push_back(driver);
     }

@@ -3,6 +3,7 @@
 #include "core/scene/MonoSingleton.h"
 #include "game/common/levels/DriverData.h"
 
+#include <deque>
 #include <map>
 
 namespace pw {
@@ -10,7 +11,8 @@ namespace pw {
 struct Driver;
 
 /// Draws drivers from three pools, and repeats none until its pool is used up. Those whose plates were scanned are
-/// remembered across launches.
+/// remembered across launches. Whatever resets a pool, the latest half of its draws sit out the next ones, so that a
+/// record and its excuse never come round again soon after the player met them.
 class RandomDriverManager : public MonoSingleton<RandomDriverManager> {
 public:
     /// The resource paths of drivers, which are also their client ids.
@@ -33,6 +35,8 @@ private:
 
     /// Drawn, but not scanned yet.
     std::map<RandomDriverEnum, Pool> m_tempUsedDrivers;
+    /// The latest draws of each pool, oldest first.
+    std::map<RandomDriverEnum, std::deque<std::string>> m_recentDraws;
     std::vector<std::shared_ptr<DriverData>> m_loadedDrivers;
 };
 

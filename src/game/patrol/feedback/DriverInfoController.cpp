@@ -63,7 +63,7 @@ void DriverInfoController::OnButtonPressed(PlayerChoice choice, MinigameType /*t
 
 void DriverInfoController::ShowPanel(const Driver& driver) {
     Object().SetActive(true);
-    m_charactersImage->SetSprite(driver.character->Root().GetComponent<CharacterController>()->MugShot());
+    m_charactersImage->SetSprite(driver.Character()->Root().GetComponent<CharacterController>()->MugShot());
     if (m_numberPlate) {
         m_numberPlate->SetText(driver.numberPlate);
     }

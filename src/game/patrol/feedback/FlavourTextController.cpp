@@ -2,6 +2,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/common/GameplayEvents.h"
@@ -14,6 +15,7 @@ namespace pw {
 namespace {
 
 constexpr std::string_view ANIM_FEEDBACKTEXT_INTRO = "FeedbackText-Intro";
+constexpr std::string_view ANIM_FEEDBACKTEXT_OUTRO = "FeedbackText-Outro";
 
 } // namespace
 
@@ -34,6 +36,15 @@ void FlavourTextController::Describe(Fields<FlavourTextController>& fields) {
 void FlavourTextController::OnCreate() {
     GameplayEvents::PlayerChoiceEvent.Add(this, &FlavourTextController::OnPlayerChoice);
     GameplayEvents::FinishedRam.Add(this, &FlavourTextController::OnFinishedRam);
+    GameplayEvents::ShowDriverInfoEvent.Add(this, [this](const std::shared_ptr<Driver>&) { MakeWay(); });
+    GameplayEvents::ShowInteroUIEvent.Add(this, &FlavourTextController::MakeWay);
+}
+
+void FlavourTextController::MakeWay() {
+    const Ref<CanvasGroup> group = Object().GetComponent<CanvasGroup>();
+    if (group && group->GetAlpha() > 0 && m_animHelper->GetCurrentStateName() == ANIM_FEEDBACKTEXT_INTRO) {
+        m_animHelper->Play(ANIM_FEEDBACKTEXT_OUTRO);
+    }
 }
 
 void FlavourTextController::OnPlayerChoice(PlayerChoice choice, bool /*giveProgression*/, MinigameType type) {

@@ -10,7 +10,8 @@ class Image;
 class Sprite;
 class Text;
 
-/// Shows a remark and a face after each decision and each ram.
+/// Shows a remark and a face after each decision and each ram. The remark stands where the choices go, so it makes way
+/// as soon as the next driver's choices come up.
 class FlavourTextController : public Component {
 public:
     static void Describe(Fields<FlavourTextController>& fields);
@@ -20,6 +21,7 @@ private:
     void OnPlayerChoice(PlayerChoice choice, bool giveProgression, MinigameType type);
     void OnFinishedRam();
     void Show(const FlavourTextManager::Remark& remark);
+    void MakeWay();
 
     Ref<Text> m_text;
     Ref<AnimatorHelper> m_animHelper;

@@ -2,7 +2,9 @@
 
 #include "core/events/AdEvents.h"
 #include "engine/fields/Fields.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/common/Tuning.h"
 
@@ -36,10 +38,17 @@ void ChaseButton::SetRobber(bool robber) {
 
 void ChaseButton::OnEnable() {
     m_timer = 0;
-    ShowBlurb(true);
+    m_fill->SetFillAmount(1);
+    SetOffered(!Input::GetPointer().isDown);
 }
 
 void ChaseButton::OnUpdate() {
+    if (m_waitsForRelease) {
+        if (Input::GetPointer().isDown) {
+            return;
+        }
+        SetOffered(true);
+    }
     if (m_pauseCounter > 0) {
         return;
     }
@@ -49,6 +58,15 @@ void ChaseButton::OnUpdate() {
         m_callback();
         Object().SetActive(false);
     }
+}
+
+void ChaseButton::SetOffered(bool offered) {
+    m_waitsForRelease = !offered;
+    const Ref<CanvasGroup> group = Object().GetOrAddComponent<CanvasGroup>();
+    group->SetAlpha(offered ? 1.f : 0.f);
+    group->SetInteractable(offered);
+    group->SetBlocksPointer(offered);
+    ShowBlurb(offered);
 }
 
 void ChaseButton::ShowBlurb(bool show) {

@@ -69,13 +69,21 @@ void CarManager::OnCreate() {
 void CarManager::Begin() {
     m_spawnedCars.clear();
     m_drivers = PatrolLevel() ? PatrolLevel()->drivers : decltype(m_drivers)();
+    m_pass = 0;
+    DrawPoolDrivers();
+    SpawnPlayer();
+}
+
+/// Fills the level's pool places with drivers from their pools. Each time the spawning starts the list again they are
+/// drawn afresh, so that the drivers a level names by pool do not come back in the same order with the same records.
+void CarManager::DrawPoolDrivers() {
     for (std::shared_ptr<DriverData>& driver : m_drivers) {
         if (driver && driver->randomDriver != RandomDriverEnum::NO_RANDOM) {
             driver = RandomDriverManager::Instance()->GetRandomDriver(driver->randomDriver);
         }
     }
     std::erase(m_drivers, nullptr);
-    SpawnPlayer();
+    std::erase_if(m_usedBadCars, [&](const auto& used) { return std::ranges::count(m_drivers, used) == 0; });
 }
 
 void CarManager::SpawnPlayer() {
@@ -142,6 +150,13 @@ void CarManager::SpawnCar(const Road& road) {
 std::shared_ptr<DriverData> CarManager::NextDriver() {
     if (m_drivers.empty()) {
         return nullptr;
+    }
+    if (const std::size_t pass = m_spawnIndex / m_drivers.size(); pass != m_pass) {
+        m_pass = pass;
+        DrawPoolDrivers();
+        if (m_drivers.empty()) {
+            return nullptr;
+        }
     }
     const auto index = [&] { return m_spawnIndex % m_drivers.size(); };
     if (std::ranges::count(m_usedBadCars, m_drivers[index()]) > 0) {

@@ -47,6 +47,7 @@ private:
 
     std::shared_ptr<DriverData> NextDriver();
     void Retire(const std::shared_ptr<DriverData>& driver);
+    void DrawPoolDrivers();
     float FreeSpotOn(const Road& road) const;
     std::pair<int, float> LaneBesidePlayer() const;
     void SetRobberLoose(Car& car);
@@ -60,6 +61,8 @@ private:
     std::vector<std::shared_ptr<DriverData>> m_usedBadCars;
     std::vector<Ref<Car>> m_spawnedCars;
     std::size_t m_spawnIndex = 0;
+    /// How many times the spawning has gone through the driver list.
+    std::size_t m_pass = 0;
     /// The speed that all traffic is held to, new cars included.
     std::optional<float> m_forcedSpeed;
     bool m_gameStarted = false;

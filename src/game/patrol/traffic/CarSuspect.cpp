@@ -130,7 +130,7 @@ Ref<CharacterController> Car::SetIdleAndSpawnCharacter() {
         SwapInCloseUp();
     }
     SceneObject& seat = *m_characterSpawnPoint;
-    m_character = Instantiate<CharacterController>(m_carDriver->character, {seat.Position(), seat.Rotation(), &seat});
+    m_character = Instantiate<CharacterController>(m_carDriver->Character(), {seat.Position(), seat.Rotation(), &seat});
     m_animatorHelper->Play(m_animIdle);
     Show(m_tempCharacter, false);
     if (m_isTank) {

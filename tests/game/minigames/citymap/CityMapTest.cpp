@@ -335,6 +335,29 @@ TEST(CityMapButton, TeachesOnlyWhenItIsShown) {
     }
 }
 
+TEST(CityMapButton, ItsHandStopsPointingOnceTheMapHasBeenVisited) {
+    MapGame game(1);
+    MapSettings().cityMetagameButton = true;
+    MapSettings().cityMetagameTutorial = true;
+    Brelvo::SetInt(BucketGameplay::MAP_FTUE_LAST_SHOWN, 0);
+    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::START_SCREEN);
+    game->Step(3);
+    ASSERT_TRUE(Session::Showing("MapHand"));
+    game.OpenMap();
+    game.Leave();
+    EXPECT_FALSE(Session::Showing("MapHand")) << "back from the map, at the same level";
+    EXPECT_FALSE(Session::Showing("MapDimming"));
+    EXPECT_FALSE(*CityMapButton::FtueActive);
+
+    // The visit counts as the hint's last showing: not at the next level, and again two levels after the visit.
+    for (const auto& [level, points] : {std::pair{2, false}, {3, true}}) {
+        Ruzevore::GameCore()->ProgressManager()->OverrideLevel(level);
+        GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::START_SCREEN);
+        game->Step(3);
+        EXPECT_EQ(Session::Showing("MapHand") != nullptr, points) << "level " << level;
+    }
+}
+
 TEST(CityMap, TheIntegratedMapStartsTheLevelAndGoesToTheRoadThroughTheClouds) {
     MapGame game(2);
     MapSettings().cityMetagameIntegration = true;

@@ -1,7 +1,9 @@
 #include "game/minigames/citymap/CopCar.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/renderers/LineRenderer.h"
+#include "engine/scene/Time.h"
 #include "game/minigames/citymap/CityCrime.h"
+#include "game/minigames/citymap/RouteDots.h"
 #include "support/TestWorld.h"
 
 #include <fmt/format.h>
@@ -43,6 +45,26 @@ TEST(CopCar, GivenACrimeInATurnItCruisesAgainOnceThrough) {
     patrol.SetCrime(*crimeAt({20, 0, 20}));
     EXPECT_TRUE(world.StepUntil([&] { return patrol.Agent().Speed() == 6; }, 600)) << "it crawls on";
     EXPECT_FALSE(patrol.Object().GetComponentInChildren<LineRenderer>()->Positions().empty()) << "the route is drawn";
+}
+
+TEST(CopCar, ItsRouteHasMarksAtEvenStepsRoundTheCornersThatDriftTowardsTheCrime) {
+    TestWorld world;
+    const Ref<RouteDots> dots =
+        world.Build(R"({"RouteDots": {"spacing": 1, "drift": 0.5, "lift": 0}})")->GetComponent<RouteDots>();
+    dots->SetRoute({{0, 0, 0}, {2.2f, 0, 0}, {2.2f, 0, 1.6f}});
+    const std::vector<Vec3> first = dots->DotPositions();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_NEAR(glm::distance(first[0], Vec3(0.5f, 0, 0)), 0, 1e-4f) << "half a step clears the car";
+    EXPECT_NEAR(glm::distance(first[2], Vec3(2.2f, 0, 0.3f)), 0, 1e-4f) << "the step goes on round the corner";
+    EXPECT_NEAR(glm::distance(first[3], Vec3(2.2f, 0, 1.3f)), 0, 1e-4f);
+
+    world.Step(Time::TICKS_PER_SECOND);
+    const std::vector<Vec3> later = dots->DotPositions();
+    ASSERT_FALSE(later.empty());
+    EXPECT_NEAR(later[0].x, 1, 0.05f) << "half a metre on after a second";
+
+    dots->SetRoute({});
+    EXPECT_TRUE(dots->DotPositions().empty());
 }
 
 } // namespace

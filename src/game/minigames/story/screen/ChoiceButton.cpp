@@ -5,6 +5,7 @@
 #include "core/Ruzevore.h"
 #include "core/audio/AudioSoundList.h"
 #include "engine/fields/Fields.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/common/GameplayEvents.h"
 
@@ -22,6 +23,7 @@ PW_REGISTER(ChoiceButton);
 
 void ChoiceButton::Describe(Fields<ChoiceButton>& fields) {
     fields.Add("text", &ChoiceButton::m_text);
+    fields.Add("icon", &ChoiceButton::m_icon);
     fields.Add("passState", &ChoiceButton::m_passState);
     fields.Action("Button_Pressed", &ChoiceButton::Button_Pressed);
 }
@@ -29,6 +31,13 @@ void ChoiceButton::Describe(Fields<ChoiceButton>& fields) {
 void ChoiceButton::SetupButton(const std::string& text, Stage::StagePassStates state) {
     m_text->SetText(text);
     m_passState = state;
+}
+
+void ChoiceButton::SetIcon(const std::shared_ptr<Sprite>& sprite) {
+    if (m_icon) {
+        m_icon->SetSprite(sprite);
+        m_icon->Object().SetActive(sprite != nullptr);
+    }
 }
 
 void ChoiceButton::Button_Pressed() {

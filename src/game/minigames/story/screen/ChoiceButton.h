@@ -5,6 +5,8 @@
 
 namespace pw {
 
+class Image;
+class Sprite;
 class Text;
 
 /// One answer of a story decision. A press is felt, heard and counted, passes an advert point, and is then sent as
@@ -14,6 +16,8 @@ public:
     static void Describe(Fields<ChoiceButton>& fields);
 
     void SetupButton(const std::string& text, Stage::StagePassStates state);
+    /// None hides the picture, and the caption takes the whole button.
+    void SetIcon(const std::shared_ptr<Sprite>& sprite);
     void Button_Pressed();
     /// Takes a press again: its row is shown anew.
     void Rearm() { m_pressed = false; }
@@ -22,6 +26,7 @@ public:
 
 private:
     Ref<Text> m_text;
+    Ref<Image> m_icon;
     Stage::StagePassStates m_passState = Stage::StagePassStates::NEXT_STAGE;
     bool m_pressed = false;
 };

@@ -61,6 +61,8 @@ void ChoicePanel::BuildRow(std::size_t index, const Decision& decision) {
     const Ref<ChoiceButton> fail = Instantiate<ChoiceButton>(model, Placement(row));
     pass->SetupButton(Brelvo::GetLocalisedText(decision.passBtnTextLocalisedKey), Stage::StagePassStates::NEXT_STAGE);
     fail->SetupButton(Brelvo::GetLocalisedText(decision.failBtnTxtLocalisedKey), Stage::StagePassStates::FAIL);
+    pass->SetIcon(decision.passIcon);
+    fail->SetIcon(decision.failIcon);
     if (decision.reverseBtnOrder) {
         fail->Object().SetSiblingIndex(0);
     }
