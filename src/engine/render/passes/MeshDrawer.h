@@ -36,9 +36,11 @@ public:
 
     explicit MeshDrawer(GraphicsDevice& device) : m_device(device) {}
 
-    /// Hands the driver the places of all these batches at once, for the draws of them that follow. A software
-    /// renderer spends more on handing over a small buffer than on the few copies in it.
+    /// Hands the driver the places of all these batches at once, for the draws of them that follow, which must not
+    /// move the draws in memory meanwhile. A software renderer spends more on handing over a small buffer than on the
+    /// few copies in it.
     void Load(std::span<const Batch> batches, Vec3 eye);
+    /// A batch of those loaded last uses the places that were loaded; any other hands over its own.
     void Draw(Batch batch, Vec3 eye);
 
 private:
