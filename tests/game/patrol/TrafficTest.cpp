@@ -33,13 +33,19 @@ float Ahead(const Car& car) {
     return car.Object().Position().z - CarManager::GetCurrentPlayerCar()->Object().Position().z;
 }
 
-/// Starts the level and holds the scanner on the sky, so that no car is locked and the traffic is left alone.
-void PatrolAimingAtTheSky(TestGame& game, int level) {
-    game.StartLevel(level);
+/// Drives on from the start screen and holds the scanner on the sky, so that no car is locked and the traffic is left
+/// alone.
+void AimAtTheSky(TestGame& game) {
     game->Tap({0.5f, 0.42f});
     game->Down({0.5f, 0.42f});
     game->Step();
     game->Move({0.5f, 0.9f});
+}
+
+/// The same at the start of that level.
+void PatrolAimingAtTheSky(TestGame& game, int level) {
+    game.StartLevel(level);
+    AimAtTheSky(game);
 }
 
 constexpr float CAR_LENGTH = 4.4f;
@@ -302,6 +308,43 @@ TEST(Traffic, ThatAppearedDuringAPursuitDrivesOnAfterTheNextPullOver) {
     const float before = farthest->Object().Position().z;
     game->Step(30);
     EXPECT_NE(farthest->Object().Position().z, before);
+}
+
+/// The traffic far ahead dawdles for the patrol car to catch up, and the patrol car is often held up behind a car in
+/// its lane. Once the patrol drives on after a stop, the cars ahead still keep room between them in each lane, rather
+/// than back into one another until the road stands bumper to bumper.
+TEST(Traffic, KeepsRoomInEachLaneAfterAStop) {
+    for (const int level : {0, 1, 3, 7}) {
+        TestGame game;
+        game.StartLevel(level);
+        game.Player().PlayUntil(
+            [] { return LevelManager::Instance()->GetCurrentStage() == MinigameType::INTERROGATION; });
+        game.Player().PlayUntil(&Bot::IsAtStartScreen);
+        AimAtTheSky(game);
+        // Between two cars in the middle of one lane: one that is changing lanes may cut in closer for a moment.
+        const auto isInLane = [](const Car& car) {
+            return std::abs(car.Object().Position().x - RoadManager::Instance()->GetLanePos(car.GetCurrentLane())) <
+                   0.5f;
+        };
+        float closest = INFINITY;
+        for (int frame = 0; frame < 40 * Time::TICKS_PER_SECOND; frame += 5) {
+            game->Step(5);
+            for (const Ref<Car>& car : Traffic()) {
+                for (const Ref<Car>& other : Traffic()) {
+                    const float apart = other->Object().Position().z - car->Object().Position().z;
+                    const bool isFarAhead = Ahead(*car) > LocalTuning().maxDistanceAhead && Ahead(*car) < 200;
+                    if (isFarAhead && apart > 0 && car->GetCurrentLane() == other->GetCurrentLane() && isInLane(*car) &&
+                        isInLane(*other)) {
+                        closest = std::min(closest, apart);
+                    }
+                }
+            }
+        }
+        game->Up();
+        // Room for one more car between them, with the gap that a car keeps when it stands behind another on each side.
+        constexpr float ROOM_FOR_A_CAR = 2 * (CAR_LENGTH / 2 + 4);
+        EXPECT_GT(closest, ROOM_FOR_A_CAR) << "level " << level + 1 << ": two cars in a lane closed up";
+    }
 }
 
 TEST(Traffic, ALevelWithNoDriversHasAnEmptyRoad) {

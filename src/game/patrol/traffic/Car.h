@@ -146,6 +146,8 @@ private:
     float RandomDriverSpeed() const;
     bool DriverIs(DriverData::SpecialDrivers trait) const;
     float DistanceAheadFactor() const;
+    /// Whether a car is in this one's lane within the room that it keeps behind it.
+    bool HasCarCloseBehind() const;
     bool IsHeldUpBy(const Car* other) const;
     float Swerve() const;
     void WaitForPursuer();

@@ -30,6 +30,9 @@ constexpr float MAKE_WAY_SECONDS = 1.2f;
 constexpr float BODY_CLEARANCE = 0.9f;
 /// From a car's middle to the back of a car stopped ahead of it: the bumpers stay nearly two units apart.
 constexpr float STANDING_GAP = 4;
+/// Middle to middle, the least room that a car far ahead keeps to the car behind it in its lane: some five car lengths
+/// between the bumpers, so that the lane reads as open road and a car can change into it.
+constexpr float ROOM_BEHIND = 30;
 
 float LaneX(int lane) {
     return RoadManager::Instance()->GetLanePos(lane);
@@ -88,14 +91,22 @@ bool Car::IsHeldUpBy(const Car* other) const {
     return other->Pace() < m_speed && !(other == patrol && patrol->TargetCar() == this);
 }
 
-/// Traffic far ahead dawdles, so that the patrol car catches up with it.
+/// Traffic far ahead dawdles, so that the patrol car catches up with it, but it waits for the patrol car, not for the
+/// car behind it. Once that car is close, this one keeps its pace: dawdling on, it would back into it, and with the
+/// patrol car held up behind the traffic the whole road would close up into one slow column, bumper to bumper.
 float Car::DistanceAheadFactor() const {
     const Ref<PlayerCar> player = CarManager::GetCurrentPlayerCar();
     const GameplaySettings& tuning = LocalTuning();
     const float gap = player && !m_isSpeedBeingForced ? Object().Position().z - player->Object().Position().z : 0;
-    return gap > std::max(tuning.maxDistanceAhead, 0.0f)
-               ? tuning.maxDistanceAheadPowerCurve.Evaluate(tuning.maxDistanceAhead / gap)
-               : 1;
+    if (gap <= std::max(tuning.maxDistanceAhead, 0.0f) || HasCarCloseBehind()) {
+        return 1;
+    }
+    return tuning.maxDistanceAheadPowerCurve.Evaluate(tuning.maxDistanceAhead / gap);
+}
+
+bool Car::HasCarCloseBehind() const {
+    const Ray behind{Object().Position() + Axis::UP * 0.5f, -Object().Forward()};
+    return Physics::SphereCast(behind, BODY_CLEARANCE, ROOM_BEHIND, m_sightLayer).has_value();
 }
 
 float Car::Pace() const {
