@@ -33,7 +33,9 @@ DesktopPlatform::DesktopPlatform(const std::filesystem::path& dataFolder, Deploy
           .adMediation = m_adverts,
           .videos = m_videos,
           .webViews = m_webViews,
-      } {}
+      } {
+    m_adverts.SetBehaviour({.revenue = m_deployment.localAdRevenue});
+}
 
 void DesktopPlatform::SaveStores() {
     m_protectedStore.Save();

@@ -21,6 +21,8 @@ struct Deployment {
     std::string rewardUnit;
     std::string bannerUnit;
     std::string attributionKey;
+    /// What the desktop's own advert network says that each of its adverts earns, in US dollars; 0 is unknown.
+    double localAdRevenue = 0;
 
     Network network = Network::ONLINE;
 };

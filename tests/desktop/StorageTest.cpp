@@ -255,12 +255,14 @@ TEST_F(Storage, TheLogOfTheRunBeforeIsKept) {
 TEST_F(Storage, ADeploymentFileOverridesOnlyWhatItNames) {
     Deployment deployment{.testUrl = "https://test/"};
     const std::filesystem::path authority = folder.Write("ca.pem", "");
-    ApplyDeploymentFile(folder.Write("a.json", R"({"liveUrl": "https://live", "caFile": "ca.pem", "network": "auto"})"),
+    ApplyDeploymentFile(folder.Write("a.json", R"({"liveUrl": "https://live", "caFile": "ca.pem", "network": "auto",
+                                                       "localAdRevenue": 0.01})"),
                         deployment);
     EXPECT_EQ(deployment.liveUrl, "https://live/");
     EXPECT_EQ(deployment.testUrl, "https://test/");
     EXPECT_EQ(deployment.caFile, authority);
     EXPECT_EQ(deployment.network, Deployment::Network::AUTO);
+    EXPECT_EQ(deployment.localAdRevenue, 0.01);
 
     for (const auto& [key, value] : {std::pair{"liveUrl", "\"file:///\""},
                                      {"liveUrl", "\"http://live\""},
@@ -269,6 +271,8 @@ TEST_F(Storage, ADeploymentFileOverridesOnlyWhatItNames) {
                                      {"contentUrl", "\"http://content/\""},
                                      {"network", "\"fast\""},
                                      {"bannerUnit", "3"},
+                                     {"localAdRevenue", "-1"},
+                                     {"localAdRevenue", "\"high\""},
                                      {"caFile", "\"missing.pem\""},
                                      {"liveURL", "\"\""}}) {
         const auto broken = folder.Write("broken.json", fmt::format(R"({{"{}": {}}})", key, value));

@@ -245,7 +245,11 @@ void Script::Advert() {
     if (behaviour == BEHAVIOURS.end()) {
         throw PlaytestFailure("expected fill, nofill, skip or error");
     }
-    m_session.App().Desktop().Adverts().SetBehaviour(behaviour->second);
+    // How the network fills changes; what it says that it earns stays as the deployment set it.
+    LocalAdNetwork& adverts = m_session.App().Desktop().Adverts();
+    LocalAdNetwork::Behaviour next = behaviour->second;
+    next.revenue = adverts.GetBehaviour().revenue;
+    adverts.SetBehaviour(next);
 }
 
 void Script::Network() {

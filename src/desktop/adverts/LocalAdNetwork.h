@@ -34,6 +34,7 @@ public:
     explicit LocalAdNetwork(const Device& device) : m_device(device) {}
 
     void SetBehaviour(const Behaviour& behaviour) { m_behaviour = behaviour; }
+    const Behaviour& GetBehaviour() const { return m_behaviour; }
 
     void Initialise(std::string_view key) override;
     void SetHasUserConsent(bool consented) override;

@@ -55,6 +55,14 @@ Deployment::Network ReadNetwork(const DataNode& node) {
     node.Fail(R"(expected "online", "offline" or "auto")");
 }
 
+double ReadRevenue(const DataNode& node) {
+    const double revenue = node.AsNumber();
+    if (!(revenue >= 0)) {
+        node.Fail("expected an amount from 0 up");
+    }
+    return revenue;
+}
+
 } // namespace
 
 void ApplyDeploymentFile(const std::filesystem::path& file, Deployment& deployment) {
@@ -73,6 +81,8 @@ void ApplyDeploymentFile(const std::filesystem::path& file, Deployment& deployme
             deployment.analyticsUrl = ReadUrl(node);
         } else if (key == "caFile") {
             deployment.caFile = ReadCaFile(node, file.parent_path());
+        } else if (key == "localAdRevenue") {
+            deployment.localAdRevenue = ReadRevenue(node);
         } else if (key == "network") {
             deployment.network = ReadNetwork(node);
         } else {
