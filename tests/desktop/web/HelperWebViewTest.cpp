@@ -156,7 +156,10 @@ protected:
         }
     }
     HelperWebViewSettings Settings() const {
-        return {.helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = Probe().confined};
+        // A loaded machine running the checked build can take well over the game's ten seconds to start a page's
+        // process; only the test of that deadline itself keeps it short.
+        return {.helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = Probe().confined,
+                .firstPicture = 28s};
     }
 
     ErrorWatch m_log;
@@ -348,6 +351,7 @@ TEST_F(HelperWebViewTest, FailsWhenThePagesProcessOrTheHelperDies) {
         Page page(Settings());
         page.view.Load(folders.Url());
         ASSERT_TRUE(page.Painted());
+        ASSERT_FALSE(page.failure) << page.failureText;
         ASSERT_TRUE(page.view.PageProcess());
         ASSERT_EQ(::kill(helper ? page.view.HelperProcess() : *page.view.PageProcess(), SIGKILL), 0);
         ASSERT_TRUE(page.PollUntil([&] { return page.failure.has_value(); })) << helper;
