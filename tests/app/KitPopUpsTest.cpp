@@ -52,7 +52,7 @@ TEST_F(KitPopUpsTest, TheSettingsSwitchSoundAndVibrationAndWriteToSupport) {
     EXPECT_THAT(opened,
                 ElementsAre(StartsWith("mailto:support@pathwarden.example?subject=Help%20with%20Pathwarden&body="),
                             "https://policy"));
-    EXPECT_FALSE(Showing("Sound")->Find("Icon")->IsActive());
+    EXPECT_FALSE(Showing("Sound")->Find("On")->IsActive());
     EXPECT_TRUE(Showing("Muted")) << "the sound row shows that sound is off";
     ASSERT_TRUE(Showing("SupportNote"));
     EXPECT_EQ(Showing("SupportNote")->GetComponent<Text>()->GetText(),
