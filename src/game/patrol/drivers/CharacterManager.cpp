@@ -1,15 +1,29 @@
 #include "game/patrol/drivers/CharacterManager.h"
 
 #include "engine/fields/Fields.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Template.h"
+#include "game/patrol/drivers/CharacterController.h"
 #include "kit/helpers/ListExtensions.h"
 
 namespace pw {
 
 PW_REGISTER(CharacterManager);
 
+namespace {
+
+void DressPortrait(const Template& figure, FigureLook& look) {
+    const auto* controller = figure.Root().GetComponent<CharacterController>().Get();
+    if (controller && controller->MugShot()) {
+        look.mugShot = DressMugShot(*controller->MugShot(), look.factors);
+    }
+}
+
+} // namespace
+
 void CharacterManager::Describe(Fields<CharacterManager>& fields) {
     fields.Add("characters", &CharacterManager::m_characters);
+    fields.Add("palettes", &CharacterManager::m_palettes);
 }
 
 void CharacterManager::Init() {
@@ -25,6 +39,8 @@ void CharacterManager::SetCharacterIDs(std::vector<std::string> ids) {
 void CharacterManager::LoadFigures() {
     constexpr std::string_view CHARACTER_PATH = "Characters/";
     m_figures.clear();
+    m_wardrobes.clear();
+    m_readPalettes = ReadPalettes(m_palettes);
     for (const std::string& id : m_characters) {
         m_figures.push_back(Resources::Load<Template>(std::string(CHARACTER_PATH) + id));
     }
@@ -39,6 +55,40 @@ std::shared_ptr<Template> CharacterManager::GetRandomChar() {
         ShuffleNextRound();
     }
     return m_figures[m_count];
+}
+
+std::shared_ptr<const FigureLook> CharacterManager::NextLook() {
+    std::shared_ptr<Template> figure = GetRandomChar();
+    if (!figure) {
+        return nullptr;
+    }
+    auto look = std::make_shared<FigureLook>(WardrobeOf(figure).Next());
+    look->figure = figure;
+    DressPortrait(*figure, *look);
+    return look;
+}
+
+std::shared_ptr<const FigureLook> CharacterManager::PlainLook(const std::shared_ptr<Template>& figure) {
+    std::shared_ptr<const FigureLook>& known = m_plainLooks[figure.get()];
+    if (!known) {
+        auto look = std::make_shared<FigureLook>();
+        look->figure = figure;
+        DressPortrait(*figure, *look);
+        known = std::move(look);
+    }
+    return known;
+}
+
+Wardrobe& CharacterManager::WardrobeOf(const std::shared_ptr<Template>& figure) {
+    auto found = m_wardrobes.find(figure.get());
+    if (found == m_wardrobes.end()) {
+        const auto* controller = figure->Root().GetComponent<CharacterController>().Get();
+        found = m_wardrobes
+                    .try_emplace(figure.get(), controller ? controller->Looks() : std::vector<std::string>{},
+                                 m_readPalettes, figure->ResourcePath())
+                    .first;
+    }
+    return found->second;
 }
 
 void CharacterManager::ShuffleNextRound() {

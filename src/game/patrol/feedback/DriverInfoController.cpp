@@ -10,6 +10,7 @@
 #include "game/common/Tuning.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/FigureLook.h"
 #include "kit/AnimatorHelper.h"
 #include "settings/flow/UISettings.h"
 
@@ -63,7 +64,7 @@ void DriverInfoController::OnButtonPressed(PlayerChoice choice, MinigameType /*t
 
 void DriverInfoController::ShowPanel(const Driver& driver) {
     Object().SetActive(true);
-    m_charactersImage->SetSprite(driver.Character()->Root().GetComponent<CharacterController>()->MugShot());
+    m_charactersImage->SetSprite(driver.Look().mugShot);
     if (m_numberPlate) {
         m_numberPlate->SetText(driver.numberPlate);
     }
