@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -96,21 +97,23 @@ TEST(Looks, EveryDriverFigureMarksItsSkinAndHairInItsModelAndPortrait) {
     }
 }
 
-/// How many looks later each look's figure comes back with the same face; none for one that does not.
-std::vector<std::size_t> GapsToSameFace(const std::vector<std::shared_ptr<const FigureLook>>& looks) {
-    std::map<std::pair<const Template*, int>, std::size_t> last;
+/// For each look, how many looks back its figure last wore a face that reads as the same person; none for the first.
+std::vector<std::size_t> GapsToAlike(const std::vector<std::shared_ptr<const FigureLook>>& looks,
+                                     const std::function<bool(const FigureLook&, const FigureLook&)>& areAlike) {
     std::vector<std::size_t> gaps;
     for (std::size_t index = 0; index < looks.size(); ++index) {
-        const auto key = std::pair(looks[index]->figure.get(), looks[index]->face);
-        if (const auto seen = last.find(key); seen != last.end()) {
-            gaps.push_back(index - seen->second);
+        for (std::size_t back = 1; back <= index; ++back) {
+            const FigureLook& earlier = *looks[index - back];
+            if (earlier.figure == looks[index]->figure && areAlike(earlier, *looks[index])) {
+                gaps.push_back(back);
+                break;
+            }
         }
-        last[key] = index;
     }
     return gaps;
 }
 
-TEST(Looks, ThePersonComesBackOnlyAfterMoreThanAHundredDriversAndEveryLookIsValid) {
+TEST(Looks, NoFaceComesBackSoonAndEveryLookIsValid) {
     TestGame game;
     CharacterManager& figures = *CharacterManager::Instance();
     const Palettes& palettes = figures.GetPalettes();
@@ -120,10 +123,18 @@ TEST(Looks, ThePersonComesBackOnlyAfterMoreThanAHundredDriversAndEveryLookIsVali
         for (int draw = 0; draw < 900; ++draw) {
             looks.push_back(figures.NextLook());
         }
-        const std::vector<std::size_t> gaps = GapsToSameFace(looks);
-        ASSERT_FALSE(gaps.empty());
-        EXPECT_GT(std::ranges::min(gaps), 100U) << "seed " << seed;
-
+        std::map<const Template*, Wardrobe> wardrobes;
+        for (const std::shared_ptr<const FigureLook>& look : looks) {
+            wardrobes.try_emplace(look->figure.get(), ControllerOf(*look->figure).Looks(), palettes, "");
+        }
+        const std::vector<std::size_t> same =
+            GapsToAlike(looks, [](const FigureLook& one, const FigureLook& other) { return one.face == other.face; });
+        const std::vector<std::size_t> alike = GapsToAlike(looks, [&](const FigureLook& one, const FigureLook& other) {
+            return wardrobes.at(one.figure.get()).AreAlike(one.face, other.face);
+        });
+        ASSERT_FALSE(same.empty());
+        EXPECT_GT(std::ranges::min(same), 100U) << "seed " << seed << ": the same face";
+        EXPECT_GT(std::ranges::min(alike), 45U) << "seed " << seed << ": a face that reads as the same person";
         for (const std::shared_ptr<const FigureLook>& look : looks) {
             const CharacterController& controller = ControllerOf(*look->figure);
             const Wardrobe wardrobe(controller.Looks(), palettes, look->figure->ResourcePath());

@@ -105,38 +105,43 @@ Wardrobe::Wardrobe(const std::vector<std::string>& groups, const Palettes& palet
             }
         }
     }
-    ShuffleFaces();
 }
 
-void Wardrobe::ShuffleFaces() {
-    // As the figures do, a new turn keeps the faces that closed the last one out of its first half. Within each half,
-    // each next face is the first of the shuffled rest that shares neither colour with the one before, where any does.
-    const bool isFirst = !m_shuffled;
-    m_shuffled = true;
-    const std::size_t half = isFirst ? m_faces.size() : m_faces.size() / 2;
-    std::optional<std::pair<int, int>> last;
-    if (!isFirst && !m_faces.empty()) {
-        last = m_faces.back();
-    }
-    std::vector<std::pair<int, int>> order;
-    for (const auto& [begin, end] : {std::pair(std::size_t{0}, half), std::pair(half, m_faces.size())}) {
-        std::vector<std::pair<int, int>> rest(m_faces.begin() + static_cast<std::ptrdiff_t>(begin),
-                                              m_faces.begin() + static_cast<std::ptrdiff_t>(end));
-        ListExtensions::Shuffle(rest);
-        while (!rest.empty()) {
-            auto next = std::ranges::find_if(rest, [&](const std::pair<int, int>& face) {
-                return !last || (face.first != last->first && face.second != last->second);
-            });
-            if (next == rest.end()) {
-                next = rest.begin();
+std::pair<int, int> Wardrobe::NextFace() {
+    // Any face that is not among the last half of them, and that looks unlike the last few, or fewer where none does.
+    const std::size_t kept = std::max(MEMORY, m_faces.size() / 2);
+    const auto isFree = [&](const std::pair<int, int>& face, std::size_t memory) {
+        for (std::size_t back = 1; back <= m_recent.size(); ++back) {
+            const std::pair<int, int>& earlier = m_recent[m_recent.size() - back];
+            if ((back <= m_faces.size() / 2 && earlier == face) || (back <= memory && AreAlike(face, earlier))) {
+                return false;
             }
-            last = *next;
-            order.push_back(*next);
-            rest.erase(next);
         }
+        return true;
+    };
+    std::vector<std::pair<int, int>> free;
+    for (std::size_t memory = MEMORY + 1; memory-- > 0 && free.empty();) {
+        std::ranges::copy_if(m_faces, std::back_inserter(free), [&](const auto& face) { return isFree(face, memory); });
     }
-    m_faces = std::move(order);
-    m_nextFace = 0;
+    const std::pair<int, int> face = free.empty() ? Random::Pick(m_faces) : Random::Pick(free);
+    m_recent.push_back(face);
+    if (m_recent.size() > kept) {
+        m_recent.erase(m_recent.begin());
+    }
+    return face;
+}
+
+bool Wardrobe::AreAlike(std::pair<int, int> face, std::pair<int, int> other) const {
+    const bool isSkinAlike = std::abs(face.first - other.first) <= 1;
+    const bool isHairAlike =
+        !m_hair || glm::distance(PaletteOf(*m_hair)[static_cast<std::size_t>(face.second)],
+                                 PaletteOf(*m_hair)[static_cast<std::size_t>(other.second)]) < ALIKE_HAIR;
+    return isSkinAlike && isHairAlike;
+}
+
+bool Wardrobe::AreAlike(int face, int other) const {
+    const int hairs = m_hair ? static_cast<int>(PaletteOf(*m_hair).size()) : 1;
+    return AreAlike(std::pair(face / hairs, face % hairs), std::pair(other / hairs, other % hairs));
 }
 
 const std::vector<Vec3>& Wardrobe::PaletteOf(std::size_t group) const {
@@ -152,10 +157,7 @@ FigureLook Wardrobe::Next() {
     if (m_faces.empty()) {
         return look;
     }
-    if (m_nextFace == m_faces.size()) {
-        ShuffleFaces();
-    }
-    const auto [skin, hair] = m_faces[m_nextFace++];
+    const auto [skin, hair] = NextFace();
     look.face = skin * static_cast<int>(m_hair ? PaletteOf(*m_hair).size() : 1) + hair;
     look.colours.assign(m_groups.size(), Vec3(0));
     std::vector<std::size_t> placed;

@@ -15,10 +15,9 @@ using Palettes = std::map<std::string, std::vector<Vec3>, std::less<>>;
 /// Reads "name rrggbb rrggbb ...", one palette a line. A malformed line is an error of the asset, and left out.
 Palettes ReadPalettes(const std::vector<std::string>& lines);
 
-/// Dresses one figure of the cast anew each time it is given out. Its faces, a skin and a hair colour each, come
-/// in turn in a shuffled order in which two running share neither, so that the same person comes back only after all
-/// the others, and no sooner than half a turn later; the rest of its colours are drawn each time, kept apart from one
-/// another and from the face.
+/// Dresses one figure of the cast anew each time it is given out. Its face, a skin and a hair colour, is drawn from
+/// those that it has not worn for half of them and that look unlike the last few; the rest of its colours are drawn
+/// each time, kept apart from one another and from the face.
 class Wardrobe {
 public:
     /// How far apart, in sRGB from 0 to 1, the colours of a look must be, so that no hair takes the shirt's colour.
@@ -26,6 +25,11 @@ public:
     /// Palettes whose small features may match anything.
     static constexpr std::string_view EYES = "eyes";
     static constexpr std::string_view LIPS = "lips";
+    /// Two faces of a figure look like the same person when their skins are at most a step apart in the palette,
+    /// which runs from light to dark, and their hair colours nearer than this.
+    static constexpr float ALIKE_HAIR = 0.3f;
+    /// How many of a figure's last faces a new one must look unlike, where the figure has faces enough.
+    static constexpr std::size_t MEMORY = 5;
     /// The slots of the skin and of the hair, which make the face.
     static constexpr int SKIN_SLOT = 1;
     static constexpr int HAIR_SLOT = 2;
@@ -45,9 +49,12 @@ public:
     std::size_t FaceCount() const { return m_faces.size(); }
     /// The colours and factors of the next look; its figure and portrait are left to the caller.
     FigureLook Next();
+    /// Whether two faces of this figure, as FigureLook::face numbers them, read as the same person.
+    bool AreAlike(int face, int other) const;
 
 private:
-    void ShuffleFaces();
+    std::pair<int, int> NextFace();
+    bool AreAlike(std::pair<int, int> face, std::pair<int, int> other) const;
     bool IsSmallFeature(std::size_t group) const;
     const std::vector<Vec3>& PaletteOf(std::size_t group) const;
 
@@ -57,8 +64,8 @@ private:
     std::optional<std::size_t> m_skin;
     std::optional<std::size_t> m_hair;
     std::vector<std::pair<int, int>> m_faces;
-    std::size_t m_nextFace = 0;
-    bool m_shuffled = false;
+    /// The faces last worn, the latest last.
+    std::vector<std::pair<int, int>> m_recent;
 };
 
 /// The factors that turn a figure's own colours into the given ones, slot by slot.
