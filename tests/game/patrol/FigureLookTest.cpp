@@ -162,8 +162,18 @@ TEST(Looks, NoFaceComesBackSoonAndEveryLookIsValid) {
                     EXPECT_EQ(look->factors[static_cast<std::size_t>(slot)], Vec3(1)) << "slot " << slot;
                 }
             }
-            ASSERT_TRUE(look->mugShot);
-            EXPECT_EQ(look->mugShot->GetTexture()->Size(), controller.MugShot()->GetTexture()->Size());
+            EXPECT_GT(look->id, 0U);
+        }
+        for (std::size_t index = 0; index < 20; ++index) {
+            const FigureLook& look = *looks[index];
+            const std::shared_ptr<Sprite> portrait = figures.MugShotOf(look);
+            ASSERT_TRUE(portrait);
+            EXPECT_EQ(figures.MugShotOf(look), portrait) << "the card's portrait should be made once";
+            EXPECT_EQ(portrait->GetTexture()->Size(), ControllerOf(*look.figure).MugShot()->GetTexture()->Size());
+            const std::span<const std::uint8_t> pixels = portrait->GetTexture()->Pixels();
+            for (std::size_t at = 3; at < pixels.size(); at += 4) {
+                ASSERT_TRUE(pixels[at] == 255 || pixels[at] <= 240) << "a slot left in the portrait's alpha";
+            }
         }
     }
 }

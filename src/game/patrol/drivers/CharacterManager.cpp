@@ -10,17 +10,6 @@ namespace pw {
 
 PW_REGISTER(CharacterManager);
 
-namespace {
-
-void DressPortrait(const Template& figure, FigureLook& look) {
-    const auto* controller = figure.Root().GetComponent<CharacterController>().Get();
-    if (controller && controller->MugShot()) {
-        look.mugShot = DressMugShot(*controller->MugShot(), look.factors);
-    }
-}
-
-} // namespace
-
 void CharacterManager::Describe(Fields<CharacterManager>& fields) {
     fields.Add("characters", &CharacterManager::m_characters);
     fields.Add("palettes", &CharacterManager::m_palettes);
@@ -64,7 +53,7 @@ std::shared_ptr<const FigureLook> CharacterManager::NextLook() {
     }
     auto look = std::make_shared<FigureLook>(WardrobeOf(figure).Next());
     look->figure = figure;
-    DressPortrait(*figure, *look);
+    look->id = ++m_lastLookId;
     return look;
 }
 
@@ -73,10 +62,29 @@ std::shared_ptr<const FigureLook> CharacterManager::PlainLook(const std::shared_
     if (!known) {
         auto look = std::make_shared<FigureLook>();
         look->figure = figure;
-        DressPortrait(*figure, *look);
+        look->id = ++m_lastLookId;
         known = std::move(look);
     }
     return known;
+}
+
+std::shared_ptr<Sprite> CharacterManager::MugShotOf(const FigureLook& look) {
+    constexpr std::size_t KEPT = 2; // the card's driver, and the one before while it leaves
+    const auto known =
+        std::ranges::find(m_mugShots, look.id, &std::pair<std::uint64_t, std::shared_ptr<Sprite>>::first);
+    if (known != m_mugShots.end()) {
+        return known->second;
+    }
+    const auto* controller = look.figure ? look.figure->Root().GetComponent<CharacterController>().Get() : nullptr;
+    if (!controller || !controller->MugShot()) {
+        return nullptr;
+    }
+    std::shared_ptr<Sprite> dressed = DressMugShot(*controller->MugShot(), look.factors);
+    m_mugShots.emplace_back(look.id, dressed);
+    if (m_mugShots.size() > KEPT) {
+        m_mugShots.erase(m_mugShots.begin());
+    }
+    return dressed;
 }
 
 Wardrobe& CharacterManager::WardrobeOf(const std::shared_ptr<Template>& figure) {

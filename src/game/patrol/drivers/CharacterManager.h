@@ -5,6 +5,7 @@
 
 namespace pw {
 
+class Sprite;
 class Template;
 
 /// Hands out the figures in turn, in an order that is shuffled once and again after each round. A new round keeps the
@@ -15,10 +16,13 @@ public:
     static void Describe(Fields<CharacterManager>& fields);
 
     std::shared_ptr<Template> GetRandomChar();
-    /// The next figure of the turn, dressed anew, with its portrait.
+    /// The next figure of the turn, dressed anew.
     std::shared_ptr<const FigureLook> NextLook();
-    /// A figure as it is drawn, for a driver whose asset fixes it; its portrait is made ready to show.
+    /// A figure as it is drawn, for a driver whose asset fixes it.
     std::shared_ptr<const FigureLook> PlainLook(const std::shared_ptr<Template>& figure);
+    /// The card's portrait in the look's colours. Only the last few are kept, since a portrait's pixels cost a
+    /// quarter of a megabyte and the card shows one driver at a time.
+    std::shared_ptr<Sprite> MugShotOf(const FigureLook& look);
     void SetCharacterIDs(std::vector<std::string> ids);
     const Palettes& GetPalettes() const { return m_readPalettes; }
 
@@ -38,6 +42,8 @@ private:
     Palettes m_readPalettes;
     std::map<const Template*, Wardrobe> m_wardrobes;
     std::map<const Template*, std::shared_ptr<const FigureLook>> m_plainLooks;
+    std::uint64_t m_lastLookId = 0;
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<Sprite>>> m_mugShots;
 };
 
 } // namespace pw

@@ -3,6 +3,7 @@
 #include "base/math/Math.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace pw {
@@ -25,8 +26,8 @@ struct FigureLook {
     std::shared_ptr<Template> figure;
     /// Linear factors for each slot; 1 keeps a colour as the figure wears it.
     Factors factors = Plain();
-    /// The card's portrait, dressed alike.
-    std::shared_ptr<Sprite> mugShot;
+    /// Tells looks apart for as long as the game runs; 0 for none.
+    std::uint64_t id = 0;
     /// The pair of skin and hair of the figure's list that this look wears: on the same figure, the same pair reads
     /// as the same person, whatever the clothes. -1 for a figure that a driver's asset fixes.
     int face = -1;
