@@ -10,6 +10,23 @@ namespace pw {
 
 PW_REGISTER(CharacterManager);
 
+namespace {
+
+/// A hash of the figures' names in their order (FNV-1a, the same on every machine).
+std::uint64_t OrderSeed(const std::vector<std::string>& names) {
+    constexpr std::uint64_t BASIS = 0xcbf29ce484222325;
+    constexpr std::uint64_t PRIME = 0x100000001b3;
+    std::uint64_t hash = BASIS;
+    for (const std::string& name : names) {
+        for (const char letter : name + '\n') {
+            hash = (hash ^ static_cast<unsigned char>(letter)) * PRIME;
+        }
+    }
+    return hash;
+}
+
+} // namespace
+
 void CharacterManager::Describe(Fields<CharacterManager>& fields) {
     fields.Add("characters", &CharacterManager::m_characters);
     fields.Add("palettes", &CharacterManager::m_palettes);
@@ -29,6 +46,7 @@ void CharacterManager::LoadFigures() {
     constexpr std::string_view CHARACTER_PATH = "Characters/";
     m_figures.clear();
     m_wardrobes.clear();
+    m_dressing = RandomStream(OrderSeed(m_characters));
     m_readPalettes = ReadPalettes(m_palettes);
     for (const std::string& id : m_characters) {
         m_figures.push_back(Resources::Load<Template>(std::string(CHARACTER_PATH) + id));
@@ -51,7 +69,7 @@ std::shared_ptr<const FigureLook> CharacterManager::NextLook() {
     if (!figure) {
         return nullptr;
     }
-    auto look = std::make_shared<FigureLook>(WardrobeOf(figure).Next());
+    auto look = std::make_shared<FigureLook>(WardrobeOf(figure).Next(m_dressing));
     look->figure = figure;
     look->id = ++m_lastLookId;
     return look;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Random.h"
 #include "core/scene/MonoSingleton.h"
 #include "game/patrol/drivers/Wardrobe.h"
 
@@ -43,6 +44,8 @@ private:
     std::map<const Template*, Wardrobe> m_wardrobes;
     std::map<const Template*, std::shared_ptr<const FigureLook>> m_plainLooks;
     std::uint64_t m_lastLookId = 0;
+    /// Seeded by the order of the figures, which the game's draws set, so that the same game dresses alike.
+    RandomStream m_dressing;
     std::vector<std::pair<std::uint64_t, std::shared_ptr<Sprite>>> m_mugShots;
 };
 

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "base/math/Random.h"
 #include "base/text/Strings.h"
-#include "kit/helpers/ListExtensions.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,6 +24,18 @@ std::optional<Vec3> ParseHex(std::string_view text) {
     return Vec3(static_cast<float>((value >> 16) & 0xff), static_cast<float>((value >> 8) & 0xff),
                 static_cast<float>(value & 0xff)) /
            LEVELS;
+}
+
+template <class T>
+const T& PickFrom(const std::vector<T>& list, RandomStream& random) {
+    return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+}
+
+template <class T>
+void ShuffleWith(std::vector<T>& list, RandomStream& random) {
+    for (int last = static_cast<int>(list.size()) - 1; last > 0; --last) {
+        std::swap(list[static_cast<std::size_t>(last)], list[static_cast<std::size_t>(random.Range(0, last + 1))]);
+    }
 }
 
 std::vector<std::string> Words(std::string_view line) {
@@ -107,7 +118,7 @@ Wardrobe::Wardrobe(const std::vector<std::string>& groups, const Palettes& palet
     }
 }
 
-std::pair<int, int> Wardrobe::NextFace() {
+std::pair<int, int> Wardrobe::NextFace(RandomStream& random) {
     // Any face that is not among the last half of them, and that looks unlike the last few, or fewer where none does.
     const std::size_t kept = std::max(MEMORY, m_faces.size() / 2);
     const auto isFree = [&](const std::pair<int, int>& face, std::size_t memory) {
@@ -123,7 +134,7 @@ std::pair<int, int> Wardrobe::NextFace() {
     for (std::size_t memory = MEMORY + 1; memory-- > 0 && free.empty();) {
         std::ranges::copy_if(m_faces, std::back_inserter(free), [&](const auto& face) { return isFree(face, memory); });
     }
-    const std::pair<int, int> face = free.empty() ? Random::Pick(m_faces) : Random::Pick(free);
+    const std::pair<int, int> face = PickFrom(free.empty() ? m_faces : free, random);
     m_recent.push_back(face);
     if (m_recent.size() > kept) {
         m_recent.erase(m_recent.begin());
@@ -152,12 +163,12 @@ bool Wardrobe::IsSmallFeature(std::size_t group) const {
     return m_groups[group].palette == EYES || m_groups[group].palette == LIPS;
 }
 
-FigureLook Wardrobe::Next() {
+FigureLook Wardrobe::Next(RandomStream& random) {
     FigureLook look;
     if (m_faces.empty()) {
         return look;
     }
-    const auto [skin, hair] = NextFace();
+    const auto [skin, hair] = NextFace(random);
     look.face = skin * static_cast<int>(m_hair ? PaletteOf(*m_hair).size() : 1) + hair;
     look.colours.assign(m_groups.size(), Vec3(0));
     std::vector<std::size_t> placed;
@@ -189,7 +200,7 @@ FigureLook Wardrobe::Next() {
         // The first of the palette in a shuffled order that stands apart from all placed so far; failing that, the
         // one that stands furthest from them.
         std::vector<Vec3> candidates = PaletteOf(group);
-        ListExtensions::Shuffle(candidates);
+        ShuffleWith(candidates, random);
         Vec3 best = candidates.front();
         for (const Vec3& candidate : candidates) {
             if (IsSmallFeature(group) || nearest(candidate) >= MIN_APART) {

@@ -9,6 +9,8 @@
 
 namespace pw {
 
+class RandomStream;
+
 /// The colours that the figures may wear, by the palette's name; sRGB, 0 to 1.
 using Palettes = std::map<std::string, std::vector<Vec3>, std::less<>>;
 
@@ -47,13 +49,14 @@ public:
     const std::vector<Group>& Groups() const { return m_groups; }
     /// Every skin and hair pair that this figure can wear, as indices into the two palettes.
     std::size_t FaceCount() const { return m_faces.size(); }
-    /// The colours and factors of the next look; its figure and portrait are left to the caller.
-    FigureLook Next();
+    /// The colours and factors of the next look; its figure is left to the caller. Looks draw from a generator of their
+    /// own, so that dressing a driver never changes what the game draws next.
+    FigureLook Next(RandomStream& random);
     /// Whether two faces of this figure, as FigureLook::face numbers them, read as the same person.
     bool AreAlike(int face, int other) const;
 
 private:
-    std::pair<int, int> NextFace();
+    std::pair<int, int> NextFace(RandomStream& random);
     bool AreAlike(std::pair<int, int> face, std::pair<int, int> other) const;
     bool IsSmallFeature(std::size_t group) const;
     const std::vector<Vec3>& PaletteOf(std::size_t group) const;
