@@ -16,7 +16,7 @@ from people.clips import record, sampled
 from people.curves import turn
 from people.figure import add_skeleton, sculpted
 from people.held import gripping
-from people.pose import FIST, Hand, Pose
+from people.pose import FIST, RELAXED, Hand, Pose
 from people.rig import BONES
 from people.standing import HANGING
 
@@ -77,7 +77,24 @@ def holster():
                then='HumanoidCharacter-IdleTop')
 
 
+RAISING = Hand((-.19, -.32, .98), (-1, .5, -1), (.3, -1, .3), (1, .15, 0), FIST)
+REACHING = Hand((-.11, -.42, 1.12), (-1, .3, -.8), (.2, -1, .35), (1, .1, -.1), FIST)
+OFFERING = Hand((.15, -.4, 1.09), (1, .3, -.8), (-.3, -1, .3), (-.4, .2, -1), RELAXED)  # the left, open to the wrist
+
+
+def cuff():
+    """Up into the bottom of the frame with the cuffs, out to the driver's wrists as they close at 1.1 s, and down out
+    of sight again by 2.4 s, when the car is taken away."""
+    low = Pose(LOWERED.mirrored().moved(grip=RELAXED), LOWERED)
+    return Act([(0, low),
+                (.5, Pose(OFFERING.moved(x=.03, y=.1, z=-.12), RAISING)),
+                (1.1, Pose(OFFERING, REACHING)),
+                (1.6, Pose(OFFERING.moved(y=.04, z=-.02), REACHING.moved(y=.05, z=-.03))),
+                (2.4, low)])
+
+
 TORCH_CLIP = 'HumanoidCharacter-TorchTop'
+CUFF_CLIP = 'HumanoidCharacter-CuffTop'
 ACTS = {
     'HumanoidCharacter-IdleTop': idle,
     'HumanoidCharacter-DrawWeaponTop': draw,
@@ -85,6 +102,7 @@ ACTS = {
     'HumanoidCharacter-ShootWeaponTop': shoot,
     'HumanoidCharacter-HolsterWeaponTop': holster,
     TORCH_CLIP: torch,
+    CUFF_CLIP: cuff,
 }
 
 

@@ -144,6 +144,38 @@ def taser_model():
     return model
 
 
+CUFFS_GRIP = TASER_GRIP  # the middle of the right fist, where the chain runs through it from thumb to little finger
+
+
+def held_cuffs(mesh):
+    """The officer's own pair, held by the chain: one cuff out of the top of the fist, the other swinging below it,
+    both open to the driver."""
+    style = dict(bone='Taser', occluded=False)
+    mesh.tube([CUFFS_GRIP + Y * y for y in (-.05, -.017, .017, .05)], .007, 'steel', sides=4, up=X, gloss=True, **style)
+    for side, lean in ((-1, 12), (1, -20)):
+        centre = CUFFS_GRIP + Y * side * .096 + Z * .012 * side
+        mesh.hoop(centre, .046, .008, 'steel', rotation=turn(lean, 90), count=10, sides=4, gloss=True, **style)
+        ratchet = centre + turn(lean) @ Vector((0, side * -.04, .034))
+        mesh.blob(ratchet, (.011, .022, .013), 'charcoal', rotation=turn(lean), sides=6, rings=3, gloss=True, **style)
+
+
+def cuffs_model():
+    """The held cuffs on their own, in the right hand's frame, to hang from that hand's node."""
+    sculpt = Sculpt()
+    held_cuffs(sculpt)
+    hand = BONES['HandRight'][1]
+    still = Mesh()
+
+    def in_hand(vertex):
+        return Vertex(to_game(from_game(vertex.position) - hand), vertex.normal, vertex.colour)
+
+    for material, triangles in bake(sculpt).triangles.items():
+        still.triangles[material] = [tuple(map(in_hand, triangle)) for triangle in triangles]
+    model = Model()
+    model.add('Cuffs', still, extras={'castsShadow': False})
+    return model
+
+
 def torch(mesh, person):
     """The officer's torch, through the left fist with its lens at the little finger's end; it lights up at night."""
     centre = BONES['Torch'][1]

@@ -5,7 +5,7 @@ from people.clips import clips
 from people.figure import figure
 from people.firstperson import first_person_arms
 from people.mugshots import mugshot
-from people.props import taser_model
+from people.props import cuffs_model, taser_model
 
 SUSPECT = 'Trucker'
 
@@ -20,6 +20,7 @@ def recipes():
             yield Recipe(f'Characters/{name}.json', templates.driver, name, person)
     yield Recipe('Models/People/OfficerArms.glb', first_person_arms, triangles=3000)
     yield Recipe('Models/Props/Taser.glb', taser_model, triangles=1000)
+    yield Recipe('Models/Props/Cuffs.glb', cuffs_model, triangles=600)
     yield Recipe('Animators/OfficerArms.json', templates.arms_animator)
     yield Recipe('Animators/Standing.json', templates.standing_animator)
     yield Recipe('Animators/Cop.json', templates.cop_animator)

@@ -101,22 +101,42 @@ TEST(Interrogation, PlaysOutTheFirstDecisionOnlyAndReturnsToThePatrol) {
 }
 
 /// The cuffs close 1.1 s into the driver's clip, which lasts 2.4 s; the stage then waits its transition time and ends.
+/// The officer's hands bring the cuffs up into the bottom of the view for those 2.4 s only, below the driver's face.
 TEST(Interrogation, AnArrestStampsTheCuffsLightsTheSetAndHoldsUntilTheStageEnds) {
     StagedGame game;
     game.PullOver();
+    const Ref<SceneObject> arms = World::Find("PatrolLights")->Parent()->Find("OfficerArms");
+    ASSERT_TRUE(arms && arms->Find("Cuffs"));
+    EXPECT_FALSE(arms->IsActive()) << "the officer's hands showed before the arrest";
     game.Press("SendArrestButtonPress");
     const Ref<SceneObject> red = World::Find("Red");
     ASSERT_TRUE(red && red->GetComponent<Light>());
     const auto seconds = [start = Time::Frame()] { return static_cast<float>(Time::Frame() - start) * Time::TICK; };
-    float stampAt = -1, towAt = -1, lightsAt = -1, endedAt = -1;
+    float stampAt = -1, towAt = -1, lightsAt = -1, endedAt = -1, armsFrom = -1, armsUntil = -1;
+    Vec3 cuffsAsTheyClose{-1};
     ASSERT_TRUE(game->StepUntil([&] {
         const bool stamped = Session::Showing("ArrestStamp") != nullptr;
         stampAt = stampAt < 0 && stamped ? seconds() : stampAt;
         towAt = towAt < 0 && Session::Showing("TowNote") ? seconds() : towAt;
         lightsAt = lightsAt < 0 && red && red->GetComponent<Light>()->Intensity() > 0 ? seconds() : lightsAt;
+        armsFrom = armsFrom < 0 && arms->IsActive() ? seconds() : armsFrom;
+        armsUntil = armsFrom >= 0 && armsUntil < 0 && !arms->IsActive() ? seconds() : armsUntil;
+        if (cuffsAsTheyClose.z < 0 && seconds() >= 1.1f && arms->IsActive()) {
+            cuffsAsTheyClose = Camera::Main()->WorldToViewportPoint(arms->Find("Cuffs")->Position());
+        }
         endedAt = stampAt >= 0 && !stamped ? seconds() : -1;
         return endedAt >= 0;
     }));
+    EXPECT_GE(armsFrom, 0) << "the officer's hands never showed";
+    EXPECT_LT(armsFrom, 0.1f);
+    EXPECT_GT(armsUntil, 2.3f) << "the hands went before the driver's clip ended";
+    EXPECT_LT(armsUntil, 2.6f);
+    EXPECT_FALSE(arms->IsActive()) << "the hands stayed on after the moment";
+    EXPECT_GT(cuffsAsTheyClose.z, 0) << "the cuffs were behind the camera";
+    EXPECT_GT(cuffsAsTheyClose.x, 0.2f);
+    EXPECT_LT(cuffsAsTheyClose.x, 0.9f);
+    EXPECT_GT(cuffsAsTheyClose.y, 0.0f) << "the cuffs stayed below the view";
+    EXPECT_LT(cuffsAsTheyClose.y, 0.4f) << "the cuffs rose over the driver's face";
     EXPECT_GE(lightsAt, 0) << "the patrol car's lights never flashed";
     EXPECT_LT(lightsAt, 0.5f);
     EXPECT_GT(stampAt, 1.0f) << "the stamp should wait for the cuffs";
