@@ -116,6 +116,9 @@ void Application::Tick(const std::function<void()>& draw) {
     if (m_isSimulated) {
         m_simulatedClock.Tick();
         m_desktop.Http().WaitUntilIdle(SIMULATED_PATIENCE);
+        // A page's helper answers in real time, which a simulated frame outruns a hundredfold: the frame waits for it
+        // as it waits for the network, so that a page ends in as many frames as it would on a device.
+        m_desktop.WebViews().WaitForHelpers(SIMULATED_PATIENCE);
     }
     PollPlatform();
     m_taps.Tick();

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -31,6 +32,9 @@ HelperWebView::HelperWebView(const HelperWebViewSettings& settings, UrlOpener& l
 HelperWebView::~HelperWebView() {
     m_closed = true; // nothing is reported from here on
     Stop();
+    if (m_siblings) {
+        m_siblings->erase(this);
+    }
 }
 
 void HelperWebView::SetSize(glm::ivec2 size) {
@@ -396,7 +400,34 @@ fs::path HelperWebViewFactory::DefaultHelper() {
 }
 
 std::unique_ptr<WebView> HelperWebViewFactory::Create(glm::ivec2 size) {
-    return std::make_unique<HelperWebView>(m_settings, m_links, size);
+    auto view = std::make_unique<HelperWebView>(m_settings, m_links, size);
+    view->m_siblings = m_views;
+    m_views->insert(view.get());
+    return view;
+}
+
+void HelperWebViewFactory::WaitForHelpers(std::chrono::milliseconds patience) const {
+    const auto now = std::chrono::steady_clock::now();
+    auto until = now + patience;
+    std::vector<pollfd> sockets;
+    for (const HelperWebView* view : *m_views) {
+        if (view->IsAwaitingHelper()) {
+            sockets.push_back({.fd = view->m_socket.Get(), .events = POLLIN, .revents = 0});
+            until = std::min(until, *view->m_deadline);
+        }
+    }
+    if (sockets.empty()) {
+        return;
+    }
+    // A page whose time has run out is failed by its next poll, so there is nothing more to wait for.
+    for (auto left = until - now; left > left.zero(); left = until - std::chrono::steady_clock::now()) {
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        const int ready =
+            ::poll(sockets.data(), sockets.size(), static_cast<int>(std::min<long long>(milliseconds, 60'000)));
+        if (ready != 0 && !(ready < 0 && errno == EINTR)) {
+            return; // an answer, a hang-up, or a socket that cannot be waited on: the next poll takes it
+        }
+    }
 }
 
 } // namespace pw

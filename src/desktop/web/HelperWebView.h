@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,12 @@ public:
     /// When the first picture of a loaded page came, after the load that started the helper.
     std::optional<std::chrono::steady_clock::duration> TimeToFirstPicture() const { return m_timeToFirstPicture; }
     pid_t HelperProcess() const { return m_helper; }
+    /// Whether a loaded page still owes its first picture, or its failure, and the helper has not yet answered.
+    bool IsAwaitingHelper() const { return m_socket.IsOpen() && m_deadline && !m_pendingFailure && !m_closed; }
 
 private:
+    friend class HelperWebViewFactory;
+
     bool Start(const std::filesystem::path& folder);
     void Stop();
     void Send(std::string_view bytes);
@@ -82,6 +87,8 @@ private:
     bool m_isConfined = false;
     int m_nextEvaluation = 1;
     std::map<int, Callback<bool, const std::string&>> m_evaluations;
+    /// The live views of the factory that made this one, if a factory did.
+    std::shared_ptr<std::set<HelperWebView*>> m_siblings;
 };
 
 /// Makes helper web views; where the helper program is missing, views that fail as a device without one would.
@@ -95,9 +102,15 @@ public:
     std::unique_ptr<WebView> Create(glm::ivec2 size) override;
     HelperWebViewSettings& Settings() { return m_settings; }
 
+    /// Blocks until a helper that a loading page waits on has something to say, or that page's first-picture time
+    /// runs out, or the patience does; at once when no page waits. A simulated game, whose frames run far faster than
+    /// the helpers, calls it before each frame so that a page reaches its end in the same frames as it would in play.
+    void WaitForHelpers(std::chrono::milliseconds patience) const;
+
 private:
     HelperWebViewSettings m_settings;
     UrlOpener& m_links;
+    std::shared_ptr<std::set<HelperWebView*>> m_views = std::make_shared<std::set<HelperWebView*>>();
 };
 
 } // namespace pw
