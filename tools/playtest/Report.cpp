@@ -2,6 +2,7 @@
 #include "ads/xpromo/XPromoEvents.h"
 #include "base/EnumNames.h"
 #include "base/math/Random.h"
+#include "core/events/AdEvents.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/common/GameplayEvents.h"
@@ -82,6 +83,8 @@ void Report::CountHouseAdverts() {
     XPromoEvents::OnRewardAdShowFailedEvent.Add(this, count(m_houseAdverts, "failed"));
     XPromoEvents::OnInterstitialAdClickedEvent.Add(this, count(m_houseAdverts, "clicked"));
     XPromoEvents::OnRewardAdClickedEvent.Add(this, count(m_houseAdverts, "clicked"));
+    AdEvents::CrossPromotionAdShown.Add(
+        this, [this](const std::string& location) { ++m_houseAdverts["cross-promotion " + location]; });
     XPromoDisplayDriverEvents::OnSkipButtonPressedEvent.Add(this, count(m_houseControls, "skip"));
     XPromoDisplayDriverEvents::OnExitButtonPressedEvent.Add(this, count(m_houseControls, "close"));
     XPromoDisplayDriverEvents::OnAudioButtonClickedEvent.Add(this, count(m_houseControls, "sound"));
