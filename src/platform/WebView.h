@@ -37,7 +37,7 @@ enum class WebViewPointer { MOVE, DOWN, UP };
 
 /// What a web view tells its owner. Every callback comes from the view's Poll, on the main thread.
 struct WebViewEvents {
-    /// A page began to load: the moment to add its scripts.
+    /// A page began to load. Its document may already be made, so scripts meant for it are added before its load.
     Callback<const std::string&> pageStarted;
     /// A page has loaded. Its first picture follows.
     Callback<const std::string&> pageFinished;

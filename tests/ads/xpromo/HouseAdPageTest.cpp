@@ -13,8 +13,14 @@ using testing::ElementsAre;
 
 namespace {
 
+/// Leaves through the bridge as soon as it has loaded.
+constexpr std::string_view PLAIN_PAGE = R"(<!doctype html><html><body style="background:#08f">
+<script>
+window.addEventListener('load', function () { setTimeout(function () { window.app.close(); }, 100); });
+</script></body></html>)";
+
 /// Reloads itself once, then leaves through the bridge.
-constexpr std::string_view PAGE = R"(<!doctype html><html><body style="background:#08f">
+constexpr std::string_view RELOADING_PAGE = R"(<!doctype html><html><body style="background:#08f">
 <script>
 window.addEventListener('load', function () {
     if (!sessionStorage.getItem('again')) {
@@ -41,7 +47,7 @@ TEST(XPromoHTMLState, PutsTextIntoScriptsAsStringLiteralsThatNothingCanEnd) {
 }
 
 struct HouseAdPageTest : HouseAdsFixture {
-    HouseAdPageTest() { backend.SetFile("ads/page.html", std::string(PAGE)); }
+    HouseAdPageTest() { backend.SetFile("ads/page.html", std::string(PLAIN_PAGE)); }
 
     void ServePage() {
         Serve("[" + Creative("c1", "int", R"([{"url": "ads/page.html", "asset_type": "html5", "timers": []}])") + "]",
@@ -64,7 +70,53 @@ TEST_F(HouseAdPageTest, WithoutAWebViewThePageFailsAndTheGameGoesOn) {
     EXPECT_THAT(heard, ElementsAre("started", "done", "failed"));
 }
 
-TEST_F(HouseAdPageTest, ARealPageThatLoadsTwiceGetsOneCoverAndEndsThroughItsBridge) {
+/// Writes down what the stage asks of its view, in order, and answers nothing.
+class RecordingWebView final : public WebView {
+public:
+    explicit RecordingWebView(std::vector<std::string>& calls) : m_calls(calls) {}
+    void SetSize(glm::ivec2 size) override { m_size = size; }
+    void Load(const std::string& /*url*/) override { m_calls.emplace_back("load"); }
+    void AddScript(const std::string& source) override {
+        m_calls.push_back(source.find("mraidbridge") != std::string::npos ? "rich-media script" : "bridge script");
+    }
+    void Evaluate(const std::string& /*source*/, Callback<bool, const std::string&> /*done*/) override {}
+    void Pointer(WebViewPointer /*kind*/, glm::ivec2 /*position*/) override {}
+    void Poll() override {}
+    void Close() override {}
+    bool CopyFrame(glm::ivec2 /*size*/, std::span<std::uint8_t> /*rgba*/) const override { return false; }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+struct RecordingWebViews final : WebViewFactory {
+    std::unique_ptr<WebView> Create(glm::ivec2 size) override {
+        auto view = std::make_unique<RecordingWebView>(calls);
+        view->SetSize(size);
+        return view;
+    }
+    std::vector<std::string> calls;
+};
+
+// A page that never loads again must still have both scripts from its start, however soon its document is made.
+TEST_F(HouseAdPageTest, AddsBothScriptsBeforeThePageLoads) {
+    RecordingWebViews views;
+    phone.UseWebViews(views);
+    ServePage();
+    LaunchAndAskForInterstitial();
+    ASSERT_TRUE(Stage());
+    EXPECT_THAT(views.calls, ElementsAre("rich-media script", "bridge script", "load"));
+}
+
+struct RealPage {
+    std::string_view name;
+    std::string_view page;
+};
+
+class HouseAdRealPageTest : public HouseAdPageTest, public testing::WithParamInterface<RealPage> {};
+
+// A page that loads once has the bridge from its start, and one that loads again keeps a single cover.
+TEST_P(HouseAdRealPageTest, GetsOneCoverAndEndsThroughItsBridge) {
     if (!std::filesystem::exists(HelperWebViewFactory::DefaultHelper())) {
         GTEST_SKIP() << "the page helper is not built here (the web engine's packages are missing)";
     }
@@ -72,6 +124,7 @@ TEST_F(HouseAdPageTest, ARealPageThatLoadsTwiceGetsOneCoverAndEndsThroughItsBrid
     HelperWebViewFactory views({.helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = false},
                                phone.urlOpener);
     phone.UseWebViews(views);
+    backend.SetFile("ads/page.html", std::string(GetParam().page));
     ServePage();
     LaunchAndAskForInterstitial();
     ASSERT_TRUE(Stage());
@@ -86,5 +139,9 @@ TEST_F(HouseAdPageTest, ARealPageThatLoadsTwiceGetsOneCoverAndEndsThroughItsBrid
     EXPECT_THAT(heard, ElementsAre("started", "done", "shown"));
     EXPECT_EQ(covers, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, HouseAdRealPageTest,
+                         testing::Values(RealPage{"LoadsOnce", PLAIN_PAGE}, RealPage{"LoadsTwice", RELOADING_PAGE}),
+                         [](const testing::TestParamInfo<RealPage>& info) { return std::string(info.param.name); });
 
 } // namespace pw

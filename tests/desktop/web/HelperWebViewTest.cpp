@@ -129,13 +129,14 @@ const SandboxProbe& Probe() {
         }
         ErrorWatch log;
         const PageFolders folders(PLAIN_PAGE);
-        Page page({.helper = helper, .requireSandbox = true});
+        Page page({.helper = helper, .requireSandbox = true, .firstPicture = 28s});
         page.view.Load(folders.Url());
         page.Painted();
         found.confined = !page.failure && page.view.IsConfined();
         found.reason = page.failure ? page.failureText : "";
         if (std::filesystem::exists("/.dockerenv")) {
-            found.reason += " (this machine has the container marker /.dockerenv, where the engine skips its sandbox)";
+            found.reason += " (this machine has the container marker /.dockerenv, where the engine skips its sandbox; "
+                            "tools/scripts/confined runs a command in a view without it)";
         }
         return found;
     }();
@@ -158,8 +159,8 @@ protected:
     HelperWebViewSettings Settings() const {
         // A loaded machine running the checked build can take well over the game's ten seconds to start a page's
         // process; only the test of that deadline itself keeps it short.
-        return {.helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = Probe().confined,
-                .firstPicture = 28s};
+        return {
+            .helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = Probe().confined, .firstPicture = 28s};
     }
 
     ErrorWatch m_log;

@@ -75,15 +75,9 @@ void XPromoHTMLState::PreloadWebView() {
     m_webView->events.pageStarted = {this, &XPromoHTMLState::OnPageStarted};
     m_webView->events.pageFinished = {this, &XPromoHTMLState::OnPageFinished};
     m_webView->events.failed = {this, &XPromoHTMLState::OnFailed};
-    const std::optional<std::filesystem::path> file = Ruzevore::Core()->GetCachedResource(m_url);
-    m_webView->Load(file ? "file://" + file->string() : std::string());
-    m_webView->Show(true, WebViewEdge::BOTTOM, 0.1f);
-}
-
-void XPromoHTMLState::OnPageStarted(const std::string& /*url*/) {
-    if (m_hasLoaded || !m_webView) {
-        return;
-    }
+    // A view runs the scripts added to it at the start of each page that loads afterwards, so they go in before the
+    // first load: added once that page has started, they would reach only the pages after it, and a page that never
+    // loads again would have no bridge, no controls and no way out.
     for (const std::string_view script : {MRAID_SCRIPT, BRIDGE_SCRIPT}) {
         if (const std::optional<std::string> source = Resources::Read(script, ".js")) {
             m_webView->View().AddScript(*source);
@@ -91,7 +85,15 @@ void XPromoHTMLState::OnPageStarted(const std::string& /*url*/) {
             Log::Error("the page script {} is missing", script);
         }
     }
-    m_hasLoaded = true;
+    const std::optional<std::filesystem::path> file = Ruzevore::Core()->GetCachedResource(m_url);
+    m_webView->Load(file ? "file://" + file->string() : std::string());
+    m_webView->Show(true, WebViewEdge::BOTTOM, 0.1f);
+}
+
+void XPromoHTMLState::OnPageStarted(const std::string& /*url*/) {
+    if (m_webView) {
+        m_hasLoaded = true; // the page has started with the scripts in it
+    }
 }
 
 void XPromoHTMLState::OnPageFinished(const std::string& /*url*/) {

@@ -20,6 +20,8 @@ namespace {
 constexpr float TOOLBAR_HEIGHT = 110; // canvas units
 constexpr float SWIPE_SHARE = 0.3f;   // of the panel's width, for a swipe to go back or forward
 constexpr float SPINNER_STEP = 0.3f;  // seconds from one dot to the next
+// What the panel shows until the page's first picture comes: dark, so that the spinner reads on it.
+constexpr Color EMPTY_PANEL{0.1f, 0.1f, 0.12f, 1};
 
 Ref<SceneObject> MakeLabel(SceneObject& parent, const std::string& name, const std::string& words, float size) {
     const Ref<SceneObject> label = SceneObject::Create(name, &parent);
@@ -91,6 +93,9 @@ void WebViewPanel::Place(Vec2 offset) {
 void WebViewPanel::Load(const std::string& url) {
     m_loading = true;
     m_shownFrame = View().FrameNumber();
+    if (!m_picture) {
+        SetColor({EMPTY_PANEL.r, EMPTY_PANEL.g, EMPTY_PANEL.b, GetColor().a});
+    }
     RefreshSpinner();
     View().Load(url);
 }
@@ -281,6 +286,7 @@ void WebViewPanel::OnUpdate() {
         if (m_view->CopyFrame(size, m_picture->EditPixels())) {
             m_shownFrame = m_view->FrameNumber();
             m_loading = false;
+            SetColor({1, 1, 1, GetColor().a});
             RefreshSpinner();
         }
     }

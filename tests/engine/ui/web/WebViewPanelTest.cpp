@@ -161,9 +161,14 @@ TEST_F(WebViewPanelTest, ShowsItsSpinnerUntilThePagePaints) {
     ASSERT_TRUE(spinner);
     EXPECT_TRUE(spinner->IsActiveSelf());
     EXPECT_THAT(spinner->GetComponent<Text>()->GetText(), testing::StartsWith("Loading Store"));
+    // The spinner's light text stands on a dark panel, not on an empty white one, until the page has a picture.
+    const Color empty = m_panel->GetColor();
+    EXPECT_LT(empty.r + empty.g + empty.b, 0.5f);
+    EXPECT_EQ(empty.a, 1);
     Page().Paint({1, 2, 3, 255});
     m_world.Step();
     EXPECT_FALSE(spinner->IsActiveSelf());
+    EXPECT_EQ(m_panel->GetColor(), Color::WHITE); // the picture itself, untinted
 }
 
 TEST_F(WebViewPanelTest, ClosesFromTheToolbarUnlessTheOwnerRefuses) {
