@@ -49,11 +49,13 @@ public:
     /// When the first picture of a loaded page came, after the load that started the helper.
     std::optional<std::chrono::steady_clock::duration> TimeToFirstPicture() const { return m_timeToFirstPicture; }
     pid_t HelperProcess() const { return m_helper; }
-    /// Whether a loaded page still owes its first picture, or its failure, and the helper has not yet answered.
-    bool IsAwaitingHelper() const { return m_socket.IsOpen() && m_deadline && !m_pendingFailure && !m_closed; }
+    /// Whether a loaded page still owes its first picture, or its failure.
+    bool IsAwaitingFirstPicture() const { return IsRunning() && m_deadline; }
 
 private:
     friend class HelperWebViewFactory;
+
+    bool IsRunning() const { return m_socket.IsOpen() && !m_pendingFailure && !m_closed; }
 
     bool Start(const std::filesystem::path& folder);
     void Stop();
@@ -102,15 +104,17 @@ public:
     std::unique_ptr<WebView> Create(glm::ivec2 size) override;
     HelperWebViewSettings& Settings() { return m_settings; }
 
-    /// Blocks until a helper that a loading page waits on has something to say, or that page's first-picture time
-    /// runs out, or the patience does; at once when no page waits. A simulated game, whose frames run far faster than
-    /// the helpers, calls it before each frame so that a page reaches its end in the same frames as it would in play.
-    void WaitForHelpers(std::chrono::milliseconds patience) const;
+    /// For a game on a simulated clock, whose frames run far faster than the helpers, before each frame: while a page
+    /// loads, blocks until its helper has something to say or the page's first-picture time runs out; while a page
+    /// runs, makes the frame last a tick of real time, since the page's timers and scripts keep real time. At once
+    /// when no page runs. So a page reaches its end in about as many frames as it would in play.
+    void WaitForHelpers(std::chrono::microseconds tick);
 
 private:
     HelperWebViewSettings m_settings;
     UrlOpener& m_links;
     std::shared_ptr<std::set<HelperWebView*>> m_views = std::make_shared<std::set<HelperWebView*>>();
+    std::chrono::steady_clock::time_point m_lastWait;
 };
 
 } // namespace pw
