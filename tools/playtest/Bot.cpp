@@ -278,8 +278,7 @@ bool Bot::PressPageControl() {
     if (!page || !page->IsShown() || page->View().FrameNumber() == 0) {
         return false;
     }
-    // The answer comes from another process, on a later frame; it is kept apart in case it comes after the bot moved
-    // on.
+    // The answer comes from another process on a later frame, perhaps after the bot has given up on it.
     const auto answer = std::make_shared<std::optional<std::string>>();
     page->View().Evaluate(std::string(PAGE_CONTROL_SCRIPT),
                           [answer](bool ran, const std::string& text) { *answer = ran ? text : ""; });
