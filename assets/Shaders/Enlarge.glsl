@@ -18,7 +18,12 @@ vec3 Enlarged(vec2 point) {
 }
 
 void main() {
+#ifdef WITHOUT_OVERLAY
+    // Rows where the interface has no pixels.
+    pixel = vec4(Enlarged(uv), 1);
+#else
     vec4 above = texelFetch(overlay, ivec2(uv * vec2(textureSize(overlay, 0))), 0);
     pixel = vec4(above.rgb + Enlarged(uv) * (1.0 - above.a), 1);
+#endif
 }
 #endif

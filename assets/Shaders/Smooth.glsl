@@ -23,8 +23,8 @@ void main() {
     float contrast = along.x + along.y;
     vec2 weights = along * (smoothstep(0.03, 0.12, contrast) * 0.33 / max(contrast, 1e-4));
     vec3 smoothed = own * (1.0 - 2.0 * (weights.x + weights.y)) + (inner + outer) * weights;
-#ifdef ENLARGED
-    // The interface goes over it once it has been enlarged.
+#ifdef WITHOUT_OVERLAY
+    // Where the interface has no pixels, or where it goes over the scene once the scene has been enlarged.
     pixel = vec4(smoothed, 1);
 #else
     vec4 above = texelFetch(overlay, ivec2(uv / texel), 0);

@@ -4,6 +4,7 @@
 #include "core/popups/BVIDFAPopUp.h"
 #include "core/popups/PopUpSettings.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "settings/GameSettingsEvents.h"
 
@@ -52,7 +53,7 @@ TEST_F(KitPopUpsTest, TheSettingsSwitchSoundAndVibrationAndWriteToSupport) {
     EXPECT_THAT(opened,
                 ElementsAre(StartsWith("mailto:support@pathwarden.example?subject=Help%20with%20Pathwarden&body="),
                             "https://policy"));
-    EXPECT_FALSE(Showing("Sound")->Find("Icon")->IsActive());
+    EXPECT_FALSE(Showing("Sound")->Find("On")->IsActive());
     EXPECT_TRUE(Showing("Muted")) << "the sound row shows that sound is off";
     ASSERT_TRUE(Showing("SupportNote"));
     EXPECT_EQ(Showing("SupportNote")->GetComponent<Text>()->GetText(),
@@ -201,7 +202,12 @@ TEST_F(ConsentTest, AgreeingTakesTheTickAndIsRemembered) {
     Press("Agree");
     EXPECT_EQ(phone.urlOpener.opened.size(), 1);
     EXPECT_FALSE(Ruzevore::GDPR()->HasAnsweredGDPR());
-    for (const char* button : {"TickRow", "Agree", "Done"}) {
+    // Until the tick is given, the agree button wears the unavailable slate, and its own green after.
+    const auto face = [] { return Showing("Agree")->GetComponent<Image>()->GetSprite(); };
+    EXPECT_EQ(face(), Resources::Load<Sprite>("Sprites/Widgets/ButtonSlate"));
+    Press("TickRow");
+    EXPECT_EQ(face(), Resources::Load<Sprite>("Sprites/Widgets/ButtonGreen"));
+    for (const char* button : {"Agree", "Done"}) {
         Press(button);
     }
     EXPECT_THAT(sent, ElementsAre(true));

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "kit/widgets/ButtonGroupController.h"
 #include "kit/widgets/TextWriter.h"
+#include "kit/widgets/TimedNotice.h"
 #include "kit/widgets/TimerWidget.h"
 #include "support/TestWorld.h"
 
@@ -26,6 +27,32 @@ TEST(TimerWidget, CountsDownThroughItsActionsAndStopsAtZero) {
     world.Step(5);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(TimerWidget::ActionTime(), 3);
+}
+
+TEST(TimedNotice, StartsHiddenAndEachShowGivesItsWholeTimeAgainUntilItGoesOrIsHidden) {
+    TestWorld world;
+    const Ref<SceneObject> object =
+        world.Build(R"({"TimedNotice": {"notice": "Word", "showTime": 1}, "children": [{"name": "Word"}]})");
+    const Ref<TimedNotice> notice = object->GetComponent<TimedNotice>();
+    const Ref<SceneObject> word = object->Find("Word");
+    EXPECT_FALSE(word->IsActive());
+
+    notice->Show();
+    world.StepSeconds(0.7f);
+    EXPECT_TRUE(word->IsActive());
+    notice->Show(); // again, before the first time is up
+    world.StepSeconds(0.7f);
+    EXPECT_TRUE(word->IsActive()) << "showing again starts its time afresh";
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(word->IsActive());
+
+    notice->Show();
+    world.Step();
+    notice->Hide();
+    EXPECT_FALSE(word->IsActive());
+    notice->Show();
+    world.StepSeconds(0.7f);
+    EXPECT_TRUE(word->IsActive()) << "after a hide it comes back for its whole time";
 }
 
 TEST(TextWriter, TypesWholeCharactersAndShortTagsInOneStep) {

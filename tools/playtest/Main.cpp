@@ -108,7 +108,9 @@ int Playtest(const PlaytestOptions& options) {
 
 void AddPlaytestOptions(CLI::App& parser, PlaytestOptions& options) {
     parser.add_flag("--render", options.render, "Draw every frame, off screen");
-    parser.add_option("--shots", options.shotsFolder, "Save a picture of each screen and pop-up here")
+    parser
+        .add_option("--shots", options.shotsFolder,
+                    "Save a picture of each screen and pop-up here, once settled and as it is first tapped")
         ->type_name("DIR");
     parser.add_option("--report", options.reportFile, "Write what was measured, as JSON")->type_name("FILE");
     CLI::App* mode = parser.add_option_group("What to play")->require_option(1);

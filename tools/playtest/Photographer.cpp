@@ -24,6 +24,7 @@ void Photographer::CollectScreens(std::filesystem::path folder) {
     m_session.Stepped.Add(this, &Photographer::LookForNewScreen);
     m_session.Stepped.Add(this, &Photographer::LookForStoryMoments);
     m_session.Stepped.Add(this, &Photographer::ShootDue);
+    m_session.Tapping.Add(this, &Photographer::ShootBeforeTap);
     WatchHelicopter();
     m_session.OnMoment([this](const std::string& name) { KeepMoment(name); });
 }
@@ -104,7 +105,6 @@ void Photographer::KeepMoment(const std::string& name) {
 }
 
 void Photographer::LookForNewScreen() {
-    constexpr int SETTLING_FRAMES = 40;
     std::erase(m_popUps, nullptr);
     const Ref<Screen> screen = ScreenManager::Exist() ? ScreenManager::Instance()->GetCurrentScreen() : nullptr;
     const bool isLoading =
@@ -115,6 +115,15 @@ void Photographer::LookForNewScreen() {
     m_framesInFront = std::exchange(m_foremost, foremost) == foremost ? m_framesInFront + 1 : 0;
     if (foremost && m_framesInFront == SETTLING_FRAMES && m_collected.insert(foremost->Name()).second) {
         Shoot(m_folder / (foremost->Name() + ".png"));
+    }
+}
+
+/// The first tap on a screen or pop-up shows it with everything in that came in late, such as a delayed button.
+void Photographer::ShootBeforeTap() {
+    if (m_foremost && m_framesInFront >= SETTLING_FRAMES) {
+        if (const std::string name = m_foremost->Name() + "-Settled"; m_collected.insert(name).second) {
+            Shoot(m_folder / (name + ".png"));
+        }
     }
 }
 

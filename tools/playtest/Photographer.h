@@ -15,7 +15,8 @@ public:
     explicit Photographer(Session& session) : m_session(session) {}
 
     void DrawEveryFrame();
-    /// Saves each screen and pop-up, under its name, the first time that it has settled.
+    /// Saves each screen and pop-up, under its name, the first time that it has settled, and again as it is first
+    /// tapped after that, as NAME-Settled.
     void CollectScreens(std::filesystem::path folder);
     /// Saves a picture of a moment under its name, the first time that it comes.
     void KeepMoment(const std::string& name);
@@ -26,6 +27,7 @@ private:
     /// Graphics start on first use, so that a run without pictures needs none.
     FramePainter& Painter();
     void LookForNewScreen();
+    void ShootBeforeTap();
     /// The moments of the helicopter chase that no screen change marks.
     void WatchHelicopter();
     /// Once a run for each name, so many frames from now.
@@ -46,6 +48,8 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> m_due;
     std::map<std::string, int> m_momentFrames;
     std::string m_story; // the one whose moments are being counted
+
+    static constexpr int SETTLING_FRAMES = 40;
 };
 
 } // namespace pw

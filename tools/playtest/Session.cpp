@@ -65,6 +65,7 @@ void Session::Up() {
 }
 
 void Session::Tap(Vec2 position) {
+    Tapping.Raise();
     Step(m_isDown ? (Up(), 1) : 0);
     Down(position);
     Up();

@@ -61,6 +61,8 @@ public:
 
     /// Raised after every tick.
     Event<> Stepped;
+    /// Raised as a tap begins, while the screen is still as the player saw it.
+    Event<> Tapping;
 
 private:
     Application m_application;

@@ -6,6 +6,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "platform/Platform.h"
 #include "platform/services/UrlOpener.h"
@@ -30,6 +31,7 @@ void PopUpGDPR::Describe(Fields<PopUpGDPR>& fields) {
     fields.Add("acceptGroup", &PopUpGDPR::m_acceptGroup);
     fields.Add("revokeGroup", &PopUpGDPR::m_revokeGroup);
     fields.Add("noThanks", &PopUpGDPR::m_noThanks);
+    fields.Add("okLockedSprite", &PopUpGDPR::m_okLockedSprite);
     fields.Action("OnTickPressed", &PopUpGDPR::OnTickPressed);
     fields.Action("OnAgreePressed", &PopUpGDPR::OnAgreePressed);
 }
@@ -37,6 +39,10 @@ void PopUpGDPR::Describe(Fields<PopUpGDPR>& fields) {
 void PopUpGDPR::OnCreate() {
     CreateSchema();
     m_textOkStartColor = m_textOk->GetColor();
+    if (const Ref<Image> face = m_ok->GetComponent<Image>()) {
+        m_okSprite = face->GetSprite();
+    }
+    ShowAgreeable(m_ok->IsInteractable());
 }
 
 void PopUpGDPR::Configure(std::shared_ptr<const GDPRData> data) {
@@ -75,8 +81,16 @@ Ref<Text> PopUpGDPR::AddCopy(const Text& original) {
 void PopUpGDPR::OnTickPressed() {
     const bool isTicked = !m_tick->IsActiveSelf();
     m_tick->SetActive(isTicked);
-    m_ok->SetInteractable(isTicked);
-    m_textOk->SetColor(isTicked ? Color::WHITE : m_textOkStartColor);
+    ShowAgreeable(isTicked);
+}
+
+void PopUpGDPR::ShowAgreeable(bool isAgreeable) {
+    m_ok->SetInteractable(isAgreeable);
+    m_textOk->SetColor(isAgreeable ? Color::WHITE : m_textOkStartColor);
+    const Ref<Image> face = m_ok->GetComponent<Image>();
+    if (face && m_okLockedSprite) {
+        face->SetSprite(isAgreeable ? m_okSprite : m_okLockedSprite);
+    }
 }
 
 void PopUpGDPR::OnAgreePressed(bool agreed) {

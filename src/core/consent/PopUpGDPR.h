@@ -3,6 +3,7 @@
 #include "base/math/Color.h"
 #include "core/consent/GDPRData.h"
 #include "core/ui/PopUpBase.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ private:
     void AddParagraph(const std::string& key, bool isFirst);
     void AddLink(const GDPRData::BodyLink& link, bool isFirst);
     Ref<Text> AddCopy(const Text& original);
+    void ShowAgreeable(bool isAgreeable);
     void ShowHowToRevoke();
 
     Ref<Text> m_title;
@@ -44,6 +46,9 @@ private:
 
     std::shared_ptr<const GDPRData> m_data;
     Color m_textOkStartColor;
+    // A locked agree button wears its own face: a grey tint over its colour would look soiled, not unavailable.
+    std::shared_ptr<Sprite> m_okLockedSprite;
+    std::shared_ptr<Sprite> m_okSprite;
     std::vector<Ref<Text>> m_text; // what goes once the player has agreed
 };
 

@@ -608,6 +608,7 @@ struct LocalisationKeys {
     static constexpr std::string_view LevelCompleteUI_NextLocation = "LevelCompleteUI.NextLocation";
     static constexpr std::string_view LevelCompleteUI_YouEarned = "LevelCompleteUI.YouEarned";
     static constexpr std::string_view LevelCompleteUI_Title = "LevelCompleteUI.Title";
+    static constexpr std::string_view LevelCompleteUI_Remark = "LevelCompleteUI.Remark";
     static constexpr std::string_view LevelCompleteUI_Collect = "LevelCompleteUI.Collect";
     static constexpr std::string_view LevelCompleteUI_Doubled = "LevelCompleteUI.Doubled";
 

@@ -32,6 +32,17 @@ struct DrawList2D {
     void AddTriangles(const Texture* texture, const Rect& clip, std::span<const std::uint32_t> relativeIndices);
     void Clear();
 
+    /// A run of whole rows of pixels, from `first` up to but not including `end`.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+        bool operator==(const Rows&) const = default;
+    };
+    /// The rows, within a picture of this height, that some triangle may touch inside the clip of its batch: in
+    /// order from the bottom, apart from each other by at least `gap` rows, since any fewer are joined to their
+    /// neighbours.
+    std::vector<Rows> CoveredRows(int height, int gap) const;
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;

@@ -1,5 +1,7 @@
 #include "engine/render/FramePainter.h"
 
+#include <array>
+
 #include "base/Statics.h"
 #include "engine/input/Display.h"
 #include "engine/render/Texture.h"
@@ -34,9 +36,7 @@ void FramePainter::DrawToWindow(glm::ivec2 origin) {
     const float largest = m_quality.largestSceneScale;
     m_sceneScaler.SetBounds(m_quality.fewestSceneRows ? std::min(*m_quality.fewestSceneRows / rows, 1.0f) : largest,
                             largest);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearBars(origin, Display::Size());
     Live().Draw(0, origin, m_sceneScaler.Scale());
     m_statistics = Live().Statistics();
     TakeWarmUpRequest();
@@ -45,6 +45,26 @@ void FramePainter::DrawToWindow(glm::ivec2 origin) {
         glFinish();
         m_sceneScaler.Measure(std::chrono::steady_clock::now() - start);
     }
+}
+
+// The picture covers every pixel of its own place, so only the bars around it are cleared, which are usually none, and
+// not every pixel of the window once more each frame.
+void FramePainter::ClearBars(glm::ivec2 origin, glm::ivec2 size) {
+    // The framebuffer clips the boxes that reach past it.
+    constexpr int FAR = 1 << 16;
+    const glm::ivec2 end = origin + size;
+    const std::array<glm::ivec4, 4> bars{
+        {{0, 0, FAR, origin.y}, {0, end.y, FAR, FAR}, {0, origin.y, origin.x, size.y}, {end.x, origin.y, FAR, size.y}}};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& bar : bars) {
+        if (bar.z > 0 && bar.w > 0) {
+            glScissor(bar.x, bar.y, bar.z, bar.w);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void FramePainter::DrawOffscreen() {

@@ -45,6 +45,8 @@ public:
 private:
     FramePass& Live();
     void TakeWarmUpRequest();
+    /// Leaves the window black outside the picture at this origin.
+    static void ClearBars(glm::ivec2 origin, glm::ivec2 size);
     void DrawOffscreen(FramePass& pass, float sceneScale);
 
     Quality m_quality;

@@ -179,6 +179,12 @@ TEST_F(LevelComplete, ACollectWhileTheVideoLoadsNeitherPaysNorLosesTheVideo) {
     }
 }
 
+TEST_F(LevelComplete, ADayWithNoDecisionToJudgeStillHasAWordUnderTheFace) {
+    // Such as a day spent above the road in the helicopter: there is no score to pick a verdict by.
+    OpenResults();
+    EXPECT_EQ(TextOf("Remark"), "Another safe day on the road!");
+}
+
 TEST_F(LevelComplete, SumsGroupTheirDigitsAsTheCoinCounterDoes) {
     const std::pair<std::int64_t, const char*> sums[] = {
         {0, "0"}, {999, "999"}, {1200, "1,200"}, {1234567, "1,234,567"}};

@@ -22,7 +22,7 @@ enum class Feature {
     IN_WORLD,
     DISTANCE_FIELD,
     STARRY,
-    ENLARGED
+    WITHOUT_OVERLAY
 };
 
 /// A set of features, as bits.

@@ -11,6 +11,9 @@ namespace {
 
 /// What a picture may spend on stand-ins. A picture under a tenth of a second still keeps the game's clock.
 constexpr std::chrono::milliseconds WARM_UP_BUDGET{50};
+/// Rows without the interface between two that have it are still drawn with it when there are fewer than this: a
+/// draw of its own would cost more than they save.
+constexpr int FEWEST_BARE_ROWS = 32;
 
 } // namespace
 
@@ -56,6 +59,8 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
         };
         outOfSight();
         DrawOverlayLayer(overlay, size, smooths);
+        // Both variants of the last pass: with the interface over one half and without it over the other.
+        m_overlayRows = {{0, size.y / 2}};
         outOfSight(); // the interface leaves the scissor off
         Present(framebuffer, origin, size, overlay, smooths, smooths && smoothing[0]);
         glDisable(GL_SCISSOR_TEST);
@@ -81,8 +86,18 @@ void FramePass::DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, boo
         m_overlayLayer.emplace(size, RenderTarget::Depth::NONE);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_overlayLayer->Framebuffer());
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the rows that the interface may touch are cleared, and only those are read again when it is laid over the
+    // picture, so a large window pays for the interface's pixels and not for the whole of its layer.
+    m_overlayRows = overlay.CoveredRows(size.y, FEWEST_BARE_ROWS);
+    if (!m_overlayRows.empty()) {
+        glClearColor(0, 0, 0, 0);
+        glEnable(GL_SCISSOR_TEST);
+        for (const DrawList2D::Rows& rows : m_overlayRows) {
+            glScissor(0, rows.first, size.x, rows.end - rows.first);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     m_shapes.DrawOverlay(overlay, {}, size);
     glFlush();
 }
@@ -96,10 +111,8 @@ void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, 
         Enlarge(framebuffer, origin, size);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(origin.x, origin.y, size.x, size.y);
         if (IsLayered(smooths)) {
-            BindTexture(OVERLAY_UNIT, m_overlayLayer->Colors());
-            DrawThrough({m_smoothing}, *m_scene, {Vec2(0), size});
+            LayOverlayOver(m_smoothing, *m_scene, origin, size);
         } else {
             m_shapes.DrawOverlay(overlay, origin, size);
         }
@@ -115,11 +128,32 @@ void FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) 
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_smoothed->Framebuffer());
     glViewport(0, 0, sceneSize.x, sceneSize.y);
-    DrawThrough({m_smoothing}, *m_scene, {Vec2(0), sceneSize}, With(Feature::ENLARGED));
+    DrawThrough({m_smoothing}, *m_scene, {Vec2(0), sceneSize}, With(Feature::WITHOUT_OVERLAY));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(origin.x, origin.y, size.x, size.y);
+    LayOverlayOver(m_enlarging, *m_smoothed, origin, size);
+}
+
+// Band by band: the rows that the interface may touch with its layer, and the rest without a look at it.
+void FramePass::LayOverlayOver(const std::shared_ptr<Shader>& shader, const RenderTarget& source, glm::ivec2 origin,
+                               glm::ivec2 size) {
     BindTexture(OVERLAY_UNIT, m_overlayLayer->Colors());
-    DrawThrough({m_enlarging}, *m_smoothed, {Vec2(0), sceneSize});
+    const float share = static_cast<float>(source.Size().y) / static_cast<float>(size.y);
+    const auto draw = [&](int first, int end, Features features) {
+        if (first < end) {
+            glViewport(origin.x, origin.y + first, size.x, end - first);
+            DrawThrough({shader}, source,
+                        {Vec2(0, static_cast<float>(first) * share),
+                         Vec2(static_cast<float>(source.Size().x), static_cast<float>(end) * share)},
+                        features);
+        }
+    };
+    int row = 0;
+    for (const DrawList2D::Rows& rows : m_overlayRows) {
+        draw(row, rows.first, With(Feature::WITHOUT_OVERLAY));
+        draw(rows.first, rows.end, 0);
+        row = rows.end;
+    }
+    draw(row, size.y, With(Feature::WITHOUT_OVERLAY));
 }
 
 void FramePass::PrepareTargets(glm::ivec2 sceneSize) {

@@ -35,6 +35,10 @@ private:
     void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
                  bool enlarges);
     void Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
+    /// Fills the viewport at this place in the bound framebuffer through the shader, from the whole source, with the
+    /// interface's layer laid over the rows that it covers.
+    void LayOverlayOver(const std::shared_ptr<Shader>& shader, const RenderTarget& source, glm::ivec2 origin,
+                        glm::ivec2 size);
     void DrawCameras();
     void ApplyEffects(const Camera& camera);
     /// Leaves the scene's samples averaged in the flat target.
@@ -50,6 +54,8 @@ private:
     std::optional<RenderTarget> m_scene;
     std::optional<RenderTarget> m_flat;
     std::optional<RenderTarget> m_overlayLayer;
+    /// Those of the layer that this picture's interface may touch.
+    std::vector<DrawList2D::Rows> m_overlayRows;
     /// The smaller scene, smoothed.
     std::optional<RenderTarget> m_smoothed;
     DrawList2D m_overlay;
