@@ -1,8 +1,9 @@
 """Models that move: clips of node transforms, and meshes skinned to nodes."""
+import struct
 from collections import namedtuple
 
 from common import space
-from common.gltf import VERTICES, GltfWriter, gltf_quaternion, gltf_vector, snap
+from common.gltf import COMPONENT_TYPES, ELEMENT_TYPES, VERTICES, GltfWriter, gltf_quaternion, gltf_vector, snap
 from common.model import Model
 
 # `joints` index the model's joints; `weights` match them, four at most, and add up to 1.
@@ -40,6 +41,7 @@ class AnimationWriter(GltfWriter):
     def __init__(self, model):
         self._is_skinned = bool(model.joints)
         self._key_accessors = {}
+        self._key_view = None
         super().__init__(model)
         if self._is_skinned:
             self._skin(model)
@@ -78,8 +80,20 @@ class AnimationWriter(GltfWriter):
         self.append('animations', {'name': name, 'samplers': samplers, 'channels': targets})
 
     def _keys(self, rows, bounds=False):
-        """Many channels hold still in the same place, so equal lists are stored once."""
+        """Many channels hold still in the same place, so equal lists are stored once. All keys share one view of
+        the buffer, which they end: a view for each list would cost more in the file than most of the lists."""
         rows = tuple(rows)
         if rows not in self._key_accessors:
-            self._key_accessors[rows] = self.accessor(rows, 'f', bounds=bounds)
+            if self._key_view is None:
+                self._key_view = self.append('bufferViews', {'buffer': 0, 'byteOffset': len(self._binary)})
+            view = self.document['bufferViews'][self._key_view]
+            entry = {'bufferView': self._key_view, 'componentType': COMPONENT_TYPES['f'], 'count': len(rows),
+                     'type': ELEMENT_TYPES[len(rows[0])]}
+            if len(self._binary) > view['byteOffset']:
+                entry['byteOffset'] = len(self._binary) - view['byteOffset']
+            if bounds:
+                entry |= {'min': list(map(min, zip(*rows))), 'max': list(map(max, zip(*rows)))}
+            self._binary += b''.join(struct.pack(f'<{len(row)}f', *row) for row in rows)
+            view['byteLength'] = len(self._binary) - view['byteOffset']
+            self._key_accessors[rows] = self.append('accessors', entry)
         return self._key_accessors[rows]

@@ -9,6 +9,7 @@ from common.palette import linear
 from common.raster import Camera, unit
 
 SAMPLES = 3  # across and down each pixel
+MARKS = 15  # the numbers that a picture's alpha can carry
 SHADOW_SIZE, SHADOW_STRENGTH = 700, .55
 SUN_COLOUR = np.array((.9, .82, .68))
 SKY, EQUATOR, GROUND = np.array(((.5, .55, .7), (.56, .54, .58), (.44, .37, .36)))
@@ -41,6 +42,15 @@ def photograph(model, camera, size, sun, paint='ffffff', finish='Paint'):
     return picture.reshape(size[1], SAMPLES, size[0], SAMPLES, 4).mean((1, 3))
 
 
+def labels(model, camera, size):
+    """For each pixel, the alpha of the solid surface seen through its middle, or 0 where there is none."""
+    width, height = size[0] * SAMPLES, size[1] * SAMPLES
+    solid = np.concatenate([corners for material, corners in _surfaces(model, space.Frame()) if material not in BLENDED])
+    owners = raster.nearest(camera.project(solid[POSITION], width, height), width, height)[0]
+    middle = owners.reshape(size[1], SAMPLES, size[0], SAMPLES)[:, SAMPLES // 2, :, SAMPLES // 2]
+    return np.where(middle >= 0, solid[np.maximum(middle, 0), 0, 9], 0)
+
+
 def outlined(picture, radius, colour):
     """Draws a line of `radius` pixels round whatever is solid, as the interface's icons have."""
     solid, spread = np.clip(picture[..., 3:] * 2.5 - 1.5, 0, 1), np.zeros_like(picture[..., 3:])
@@ -51,9 +61,14 @@ def outlined(picture, radius, colour):
     return picture + spread * np.array(linear(colour)) ** (1 / 2.2) * (1 - picture[..., 3:])
 
 
-def png(picture):
+def png(picture, marks=None):
+    """`marks`, numbers below 15 for each pixel, take the place of full alpha; partly covered pixels then stay below
+    the marked values, so that the two cannot be confused."""
     alpha = picture[..., 3:]
     pixels = np.rint(np.clip(np.concatenate([picture[..., :3] / np.maximum(alpha, 1e-6), alpha], -1), 0, 1) * 255)
+    if marks is not None:
+        full = pixels[..., 3] == 255
+        pixels[..., 3] = np.where(full, 255 - marks, np.minimum(pixels[..., 3], 255 - MARKS))
     rows = np.diff(pixels.astype(np.uint8), axis=0, prepend=np.uint8(0))
     data = b''.join(b'\2' + row.tobytes() for row in rows)  # filter 2: the difference from the row above
     header = struct.pack('>IIBBBBB', picture.shape[1], picture.shape[0], 8, 6, 0, 0, 0)

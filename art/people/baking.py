@@ -13,6 +13,17 @@ from people.rig import BONES
 JOINTS = {bone: index for index, bone in enumerate(BONES)}
 RAYS, REACH = 40, .16
 OPEN_AIR, CREVICE = Vector((1, 1, 1)), Vector((.52, .34, .4))
+# A driver's colours carry their slot in the alpha, which opaque surfaces do not use, counted down from full in steps
+# of the finest that a model stores: slot 0 is the colour that never changes, and full alpha.
+MARK_STEPS = 4095
+
+
+def mark(slot):
+    return 1 - slot / MARK_STEPS
+
+
+def slot_of(alpha):
+    return round((1 - alpha) * MARK_STEPS)
 
 
 def to_game(vector):
@@ -51,14 +62,16 @@ def _occlusion(sculpt, normals):
         yield OPEN_AIR.lerp(CREVICE, min(1, blocked * 1.35))
 
 
-def bake(sculpt):
+def bake(sculpt, marked=False):
+    """`marked` writes each colour's slot into its alpha."""
     normals = _normals(sculpt)
     tints = [tint * shadow for tint, shadow in zip(sculpt.tints, _occlusion(sculpt, normals))]
 
     def vertex(index, colour):
         weights = {JOINTS[bone]: weight for bone, weight in sculpt.weights[index].items() if weight > 0}
         normal = (normals[index] + sculpt.leans[index]).normalized()
-        return SkinnedVertex(to_game(sculpt.points[index]), to_game(normal), (*colour * tints[index], 1),
+        alpha = mark(colour.slot) if marked else 1
+        return SkinnedVertex(to_game(sculpt.points[index]), to_game(normal), (*colour * tints[index], alpha),
                              tuple(weights), tuple(weights.values()))
 
     mesh = Mesh()

@@ -2,6 +2,11 @@
 from dataclasses import dataclass
 
 from people import clothes, hair, headwear, props
+from people.sculpt import Slot
+
+# The colours that a driver's look may change, numbered from 1 in this order; the models and the game share the numbers.
+SLOTS = 'skin', 'hair', 'brows', 'iris', 'top', 'sleeves', 'trousers', 'shoes', 'accent', 'hat', 'coat', 'lips', 'lids', \
+    'stripes'
 
 
 @dataclass(frozen=True)
@@ -29,6 +34,11 @@ class Person:
     stripes: str = None
     short_sleeves: bool = False
     drives: bool = True  # and so needs a seat belt and the props of the window clips
+
+    def __post_init__(self):
+        for number, field in enumerate(SLOTS, 1):
+            if getattr(self, field):
+                object.__setattr__(self, field, Slot(getattr(self, field), number))
 
 
 SLIM = dict(belly=-.1, limbs=.86, jowl=-.02)

@@ -17,7 +17,7 @@ def sculpted(person, *parts):
     sculpt = Sculpt()
     for part in parts:
         part(sculpt, person)
-    return bake(sculpt)
+    return bake(sculpt, marked=person.drives)
 
 
 def body_mesh(person):

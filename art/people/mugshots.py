@@ -1,11 +1,12 @@
 """The portraits on the drivers' cards. The sitters take turns at a few polite faces."""
+import numpy as np
 from mathutils import Matrix, Vector
 
 from common import studio
 from common.mesh import Mesh, Vertex
 from common.model import Model
 from common.raster import Camera
-from people.baking import from_game, to_game
+from people.baking import from_game, slot_of, to_game
 from people.expressions import BEAMING, CONTENT, SMILE
 from people.figure import body_mesh
 from people.pose import Stance
@@ -42,6 +43,14 @@ def posed(mesh, pose):
 
 
 def mugshot(person, number):
-    model = Model()
-    model.add('Sitter', posed(body_mesh(person), SITTINGS[number % len(SITTINGS)]))
-    return studio.png(studio.photograph(model, CAMERA, SIZE, SUN))
+    """A driver's portrait keeps, in the alpha of each pixel that the figure covers, the slot of its colour, so that
+    the game can dress the picture as it dresses the figure."""
+    still, marked = posed(body_mesh(person), SITTINGS[number % len(SITTINGS)]), Model()
+    marked.add('Sitter', still)
+    marks = np.vectorize(slot_of)(studio.labels(marked, CAMERA, SIZE)) if person.drives else None
+    opaque, model = Mesh(), Model()
+    for material, triangles in still.triangles.items():
+        opaque.triangles[material] = [tuple(vertex._replace(colour=(*vertex.colour[:3], 1)) for vertex in triangle)
+                                      for triangle in triangles]
+    model.add('Sitter', opaque)
+    return studio.png(studio.photograph(model, CAMERA, SIZE, SUN), marks)

@@ -17,7 +17,7 @@ def recipes():
         yield Recipe(f'Models/People/{name}.glb', figure, person, triangles=5000)
         yield Recipe(f'Sprites/Mugshots/{name}.png', mugshot, person, number)
         if person.drives:
-            yield Recipe(f'Characters/{name}.json', templates.driver, name)
+            yield Recipe(f'Characters/{name}.json', templates.driver, name, person)
     yield Recipe('Models/People/OfficerArms.glb', first_person_arms, triangles=3000)
     yield Recipe('Models/Props/Taser.glb', taser_model, triangles=1000)
     yield Recipe('Animators/OfficerArms.json', templates.arms_animator)

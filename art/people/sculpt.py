@@ -5,13 +5,32 @@ from common.palette import linear
 from people.curves import Z, around, lookup, squircle, steps, turn
 
 
+class Slot(str):
+    """A colour name that also says which of a figure's colours it is, so that a driver's look can change it later."""
+
+    def __new__(cls, colour, slot=0):
+        named = super().__new__(cls, colour)
+        named.slot = slot
+        return named
+
+
+class Shade(Vector):
+    """A linear colour, and the slot of the figure's colour that it was made from (0 for one that never changes)."""
+
+
+def _shade(value, colour):
+    made = Shade(value)
+    made.slot = getattr(colour, 'slot', 0)
+    return made
+
+
 def rgb(colour):
-    return Vector(linear(colour)[:3])
+    return _shade(linear(colour)[:3], colour)
 
 
 def tone(colour, *factors):
     """A colour times one factor, or one for each channel."""
-    return rgb(colour) * Vector(factors * (3 // len(factors)))
+    return _shade(rgb(colour) * Vector(factors * (3 // len(factors))), colour)
 
 
 class Sculpt:

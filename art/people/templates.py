@@ -3,6 +3,7 @@ import json
 
 from people import firstperson, seated, standing
 from people.held import attachment
+from people.looks import looks
 
 FADE_SECONDS = .2
 # Names that story scripts use for clips that already exist under another name.
@@ -60,7 +61,7 @@ def arms_animator():
                   'default': 'HumanoidCharacter-IdleTop', 'states': states})
 
 
-def driver(name):
+def driver(name, person):
     return _text({
         'from': f'Models/People/{name}',
         # The car's roof would dim the face, which has to be the clearest thing in the picture.
@@ -68,7 +69,7 @@ def driver(name):
         'Animator': {'controller': 'Animators/Character'},
         'AnimatorHelper': {'animStates': list(seated.ACTS)},
         'CharacterController': {'animatorHelper': '.', 'mugShot': f'Sprites/Mugshots/{name}', 'head': 'CameraLevel',
-                                'seatbelt': 'Seatbelt'},
+                                'seatbelt': 'Seatbelt', 'looks': looks(name, person)},
     })
 
 

@@ -20,6 +20,10 @@ struct Quality {
     }
     /// What the renderer of the current context can do 60 times a second.
     static Quality ForThisRenderer();
+    /// The side of the shadow map for a 3D scene drawn at the given share of the display's width and height. A
+    /// smaller scene keeps as many of the map's texels to each of its pixels as the whole one does, so the shadows'
+    /// edges are as soft in the picture, and it costs the renderer less.
+    int ShadowMapSizeAt(float sceneScale) const;
 
     /// For each pixel. With only one, edges are smoothed afterwards.
     int samples = 4;

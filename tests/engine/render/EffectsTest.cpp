@@ -71,6 +71,23 @@ TEST(ShadowVolume, MovesInWholeTexels) {
     EXPECT_LT(glm::distance(moved, glm::round(moved)), 0.01f);
 }
 
+// A smaller scene keeps the texels of the shadow map to its pixels, in whole tiles, and never grows the map.
+TEST(ShadowVolume, ItsMapShrinksWithTheScene) {
+    const Quality software = Quality::WithoutACard();
+    for (const auto [scale, side] : std::initializer_list<std::pair<float, int>>{{1, 1024},
+                                                                                 {1.5f, 1024},
+                                                                                 {0.75f, 768},
+                                                                                 {0.5625f, 576},
+                                                                                 {0.6f, 640},
+                                                                                 {0.28f, 256},
+                                                                                 {0.01f, 256},
+                                                                                 {0, 256}}) {
+        EXPECT_EQ(software.ShadowMapSizeAt(scale), side) << scale;
+    }
+    EXPECT_EQ(Quality().ShadowMapSizeAt(1), 2048);
+    EXPECT_EQ(Quality().ShadowMapSizeAt(0.5f), 1024);
+}
+
 TEST(Camera, ARayThroughAPointsPixelMeetsThePoint) {
     TestWorld world;
     const auto camera = world

@@ -1,5 +1,6 @@
 #include "engine/render/passes/CameraPass.h"
 
+#include "engine/input/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/passes/SceneUniforms.h"
 #include "engine/render/renderers/Renderer.h"
@@ -25,12 +26,13 @@ void ClearFor(const Camera& camera, const RenderTarget& target) {
 } // namespace
 
 void CameraPass::Draw(const Camera& camera, const RenderTarget& target) {
-    const View view(camera, m_device.GetQuality());
+    const float sceneScale = static_cast<float>(target.Size().y) / std::max(Display::Size().y, 1.0f);
+    const View view(camera, m_device.GetQuality(), sceneScale);
     const SceneUniforms scene(view);
     Gather(view);
     BeginScene(scene);
     if (view.shadow) {
-        m_shadows.Draw(view.eye, m_queue);
+        m_shadows.Draw(view.eye, m_queue, m_device.GetQuality().ShadowMapSizeAt(sceneScale));
     }
     ClearFor(camera, target);
     m_surfaces.Prepare(view, scene, m_queue);
@@ -50,7 +52,7 @@ void CameraPass::DrawStandIns(const RenderTarget& target, WarmUp& warmUp) {
     BeginScene(SceneUniforms());
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
-    m_shadows.Draw(WarmUp::EYE, m_queue);
+    m_shadows.Draw(WarmUp::EYE, m_queue, m_device.GetQuality().shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
     glViewport(0, 0, target.Size().x, target.Size().y);
     m_surfaces.Prepare(surfaces, WarmUp::EYE);

@@ -2,12 +2,15 @@
 
 namespace pw {
 
-void ShadowPass::Draw(Vec3 eye, const RenderQueue& queue) {
+void ShadowPass::Draw(Vec3 eye, const RenderQueue& queue, int mapSize) {
+    if (!m_map || m_map->Size() != mapSize) {
+        m_map.emplace(mapSize);
+    }
     m_draws.clear();
     for (const RenderQueue::Placed& caster : queue.shadowCasters) {
         MeshDrawer::AddSolidParts(caster, m_draws);
     }
-    m_map.BeginDrawing();
+    m_map->BeginDrawing();
     // Both sides cast, because scenery lacks the faces that the road never sees.
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -19,7 +22,7 @@ void ShadowPass::Draw(Vec3 eye, const RenderQueue& queue) {
         m_meshes.Draw(batch, eye);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    m_map.BindForReading();
+    m_map->BindForReading();
 }
 
 } // namespace pw

@@ -4,21 +4,23 @@
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/passes/MeshDrawer.h"
 
+#include <optional>
+
 namespace pw {
 
 /// Draws the shadow casters as the sun sees them.
 class ShadowPass {
 public:
-    ShadowPass(GraphicsDevice& device, MeshDrawer& meshes)
-        : m_device(device), m_meshes(meshes), m_map(device.GetQuality().shadowMapSize) {}
+    ShadowPass(GraphicsDevice& device, MeshDrawer& meshes) : m_device(device), m_meshes(meshes) {}
 
-    /// Leaves the map ready for surfaces to read, and its own framebuffer bound.
-    void Draw(Vec3 eye, const RenderQueue& queue);
+    /// Into a map with `mapSize` texels a side, made anew when the size changes. Leaves the map ready for surfaces to
+    /// read, and its own framebuffer bound.
+    void Draw(Vec3 eye, const RenderQueue& queue, int mapSize);
 
 private:
     GraphicsDevice& m_device;
     MeshDrawer& m_meshes;
-    ShadowMap m_map;
+    std::optional<ShadowMap> m_map;
     std::shared_ptr<Shader> m_shader = Shader::Require("Shaders/Shadow");
     std::vector<MeshDraw> m_draws;
 };

@@ -42,7 +42,7 @@ ShadowVolume::ShadowVolume(Vec3 center, float radius, Quat sunRotation, int mapS
     frustum = Frustum(worldToClip);
 }
 
-View::View(const Camera& camera, const Quality& quality)
+View::View(const Camera& camera, const Quality& quality, float sceneScale)
     : eye(camera.Object().Position()),
       right(camera.Object().Right()),
       up(camera.Object().Up()),
@@ -50,7 +50,7 @@ View::View(const Camera& camera, const Quality& quality)
       layers(camera.CullingMask()),
       eyeToClip(camera.Projection() * glm::mat4_cast(glm::conjugate(camera.Object().Rotation()))),
       frustum(glm::translate(eyeToClip, -eye)),
-      shadow(FitShadows(camera, quality.shadowMapSize)),
+      shadow(FitShadows(camera, quality.ShadowMapSizeAt(sceneScale))),
       detailDistance(quality.detailDistance) {}
 
 float View::ShareOfHeight(const Bounds& box) const {

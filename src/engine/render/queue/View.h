@@ -26,7 +26,8 @@ struct ShadowVolume {
 
 /// What one camera sees in one picture.
 struct View {
-    View(const Camera& camera, const Quality& quality);
+    /// `sceneScale` is the share of the display's width and height that the picture is drawn at.
+    View(const Camera& camera, const Quality& quality, float sceneScale = 1);
 
     /// To the nearest point of the box.
     float DistanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }

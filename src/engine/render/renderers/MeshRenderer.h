@@ -20,6 +20,8 @@ public:
     static void Describe(Fields<MeshRenderer>& fields);
 
     void SetGeometry(std::shared_ptr<const Geometry> geometry, MaterialSlots slots);
+    /// Another geometry with the same parts, such as the same mesh in other colours; the materials stay.
+    void SetGeometry(std::shared_ptr<const Geometry> geometry) { m_geometry = std::move(geometry); }
     /// None before a model has given it one.
     const Geometry* GetGeometry() const { return m_geometry.get(); }
     /// Where each level ends, from the camera to the nearest point of the bounds. A level without an end has none.

@@ -1,7 +1,10 @@
 #include "game/patrol/drivers/CharacterController.h"
 
 #include "engine/fields/Fields.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "game/patrol/drivers/FigureLook.h"
 #include "kit/AnimatorHelper.h"
 
 namespace pw {
@@ -13,6 +16,22 @@ void CharacterController::Describe(Fields<CharacterController>& fields) {
     fields.Add("mugShot", &CharacterController::m_mugShot);
     fields.Add("head", &CharacterController::m_head);
     fields.Add("seatbelt", &CharacterController::m_seatbelt);
+    fields.Add("looks", &CharacterController::m_looks);
+}
+
+void CharacterController::Dress(const FigureLook& look) {
+    // The seat belt and the props wear no colours of the figure's own.
+    const Ref<SceneObject> body = Object().Find("Body");
+    const Ref<SkinnedMeshRenderer> renderer = body ? body->GetComponent<SkinnedMeshRenderer>() : nullptr;
+    const MeshRenderer::Geometry* plain = renderer ? renderer->GetGeometry() : nullptr;
+    if (!plain) {
+        return;
+    }
+    auto dressed = std::make_shared<MeshRenderer::Geometry>(*plain);
+    for (std::shared_ptr<const Mesh>& level : dressed->levels) {
+        level = DressMesh(*level, look.factors);
+    }
+    renderer->SetGeometry(std::move(dressed));
 }
 
 void CharacterController::DisableSeatbelt() {

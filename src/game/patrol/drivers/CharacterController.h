@@ -6,6 +6,7 @@ namespace pw {
 
 class AnimatorHelper;
 class Sprite;
+struct FigureLook;
 
 /// A driver's figure, and its acting at the car window. Each callback runs when its animation has played once.
 class CharacterController : public Component {
@@ -43,9 +44,13 @@ public:
     void PlayBribeRejected(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_BRIBEREJECTED, std::move(onComplete)); }
     void PlayBribeIdle(Callback<> onComplete = {}) { Play(ANIM_CHARACTER_BRIBEIDLE, std::move(onComplete)); }
     void DisableSeatbelt();
+    /// Puts the figure's body in the look's colours.
+    void Dress(const FigureLook& look);
 
     const std::shared_ptr<Sprite>& MugShot() const { return m_mugShot; }
     Ref<SceneObject> Head() const { return m_head; }
+    /// The figure's colours that a look may change: "palette rrggbb slot ..." (see Wardrobe).
+    const std::vector<std::string>& Looks() const { return m_looks; }
 
 private:
     void Play(std::string_view state, Callback<> onComplete);
@@ -54,6 +59,7 @@ private:
     std::shared_ptr<Sprite> m_mugShot;
     Ref<SceneObject> m_head;
     Ref<SceneObject> m_seatbelt;
+    std::vector<std::string> m_looks;
 };
 
 } // namespace pw

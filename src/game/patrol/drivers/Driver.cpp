@@ -4,6 +4,7 @@
 #include "game/common/Tuning.h"
 #include "game/common/save/GameBuckets.h"
 #include "game/patrol/drivers/CharacterManager.h"
+#include "game/patrol/drivers/FigureLook.h"
 #include "game/patrol/scanner/NumberPlateManager.h"
 #include "game/patrol/traffic/Car.h"
 #include "game/rewards/tools/ToolManager.h"
@@ -51,9 +52,18 @@ void Driver::TakeIdentity(const DriverData& data) {
 
 const std::shared_ptr<Template>& Driver::Character() const {
     if (!character) {
-        character = CharacterManager::Instance()->GetRandomChar();
+        look = CharacterManager::Instance()->NextLook();
+        character = look ? look->figure : nullptr;
     }
     return character;
+}
+
+const FigureLook& Driver::Look() const {
+    static const FigureLook NONE;
+    if (!look && Character()) {
+        look = CharacterManager::Instance()->PlainLook(character);
+    }
+    return look ? *look : NONE;
 }
 
 int Driver::NumOfCrimesInCategory(CrimeType type) const {

@@ -6,6 +6,7 @@
 namespace pw {
 
 class Car;
+struct FigureLook;
 
 /// The person in one car.
 struct Driver {
@@ -23,9 +24,12 @@ struct Driver {
     /// on the card or at the window, so that the faces come round in turn among the drivers the player sees rather
     /// than among every car on the road.
     const std::shared_ptr<Template>& Character() const;
+    /// The figure as this driver wears it, and the portrait on the card; chosen with the figure.
+    const FigureLook& Look() const;
 
     /// The asset's figure, or the one chosen at the first meeting; none before that.
     mutable std::shared_ptr<Template> character;
+    mutable std::shared_ptr<const FigureLook> look;
     Ref<Car> carModel;
     Vec2 minMaxSpeed{0};
     std::vector<Crime> crimes;

@@ -9,7 +9,9 @@
 #include "game/common/GameplayEvents.h"
 #include "game/common/Tuning.h"
 #include "game/patrol/drivers/CharacterController.h"
+#include "game/patrol/drivers/CharacterManager.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/FigureLook.h"
 #include "kit/AnimatorHelper.h"
 #include "settings/flow/UISettings.h"
 
@@ -63,7 +65,7 @@ void DriverInfoController::OnButtonPressed(PlayerChoice choice, MinigameType /*t
 
 void DriverInfoController::ShowPanel(const Driver& driver) {
     Object().SetActive(true);
-    m_charactersImage->SetSprite(driver.Character()->Root().GetComponent<CharacterController>()->MugShot());
+    m_charactersImage->SetSprite(CharacterManager::Instance()->MugShotOf(driver.Look()));
     if (m_numberPlate) {
         m_numberPlate->SetText(driver.numberPlate);
     }

@@ -6,6 +6,7 @@
 #include "game/common/audio/AudioPlayer.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/FigureLook.h"
 #include "game/patrol/player/PlayerCar.h"
 #include "game/patrol/road/RoadManager.h"
 #include "game/patrol/scanner/NumberPlate.h"
@@ -131,6 +132,7 @@ Ref<CharacterController> Car::SetIdleAndSpawnCharacter() {
     }
     SceneObject& seat = *m_characterSpawnPoint;
     m_character = Instantiate<CharacterController>(m_carDriver->Character(), {seat.Position(), seat.Rotation(), &seat});
+    m_character->Dress(m_carDriver->Look());
     m_animatorHelper->Play(m_animIdle);
     Show(m_tempCharacter, false);
     if (m_isTank) {
