@@ -35,7 +35,7 @@ playtest: configure ## Let the bots play (LEVELS=200 POLICIES=monkey SEEDS="4 5"
 	$(BUILD) --target pathwarden-playtest
 	tools/scripts/playtests build/$(PRESET) $(LEVELS) "$(POLICIES)" "$(SEEDS)" $(STORIES) $(ARGS)
 
-soak: configure ## Let the monkey play through pauses, outages and failing adverts (ARGS="--levels 20")
+soak: configure ## Let the monkey play through pauses, outages and failing adverts, and check for growth (ARGS="--levels 20 --adverts --render")
 	$(BUILD) --target pathwarden-playtest
 	tools/scripts/soak --build build/$(PRESET) $(ARGS)
 

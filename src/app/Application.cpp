@@ -11,6 +11,7 @@
 #include "engine/render/FramePainter.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 
 #include <random>
 #include <thread>
@@ -24,6 +25,8 @@ using namespace std::chrono_literals;
 constexpr auto QUIT_GRACE = 1s;
 /// How long a simulated tick waits for a server; the client's own time-outs come sooner.
 constexpr auto SIMULATED_PATIENCE = 10min;
+/// A tick in real time, which a simulated one lasts while a page is shown.
+constexpr std::chrono::microseconds REAL_TICK{1'000'000 / Time::TICKS_PER_SECOND};
 constexpr auto PAUSED_POLL_INTERVAL = 50ms;
 
 Deployment ReadDeployment(const LaunchOptions& options) {
@@ -116,6 +119,9 @@ void Application::Tick(const std::function<void()>& draw) {
     if (m_isSimulated) {
         m_simulatedClock.Tick();
         m_desktop.Http().WaitUntilIdle(SIMULATED_PATIENCE);
+        // A page's helper runs in real time, which a simulated frame outruns a hundredfold: the frame waits for it as
+        // it waits for the network, so that a page ends in about as many frames as it would on a device.
+        m_desktop.WebViews().WaitForHelpers(REAL_TICK);
     }
     PollPlatform();
     m_taps.Tick();

@@ -5,6 +5,8 @@
 #include "support/ErrorWatch.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 namespace pw {
@@ -64,6 +66,46 @@ TEST_F(ApplicationTest, ASignalEndsTheLoopAsAClosedWindowDoes) {
     game->Run();
     EXPECT_EQ(NotesAtNextLaunch(), "pause quit ");
     EXPECT_FALSE(game->ShouldQuit());
+}
+
+/// A page helper that writes its answer only after a while of real time, or never.
+struct SlowHelper {
+    /// The helper's failure report for a page that cannot be confined, as its wire spells it.
+    static constexpr const char* NO_SANDBOX_REPORT = R"(\012\000\000\000\010\001\000\000\000\001\000\000\000x)";
+
+    explicit SlowHelper(const TempFolder& folder, bool answers) {
+        program =
+            folder.Write("slow-helper", answers ? fmt::format("#!/bin/sh\nsleep 0.3\nprintf '{}' >&3\nexec sleep 30\n",
+                                                              NO_SANDBOX_REPORT)
+                                                : "#!/bin/sh\nexec sleep 30\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        page = folder.Write("page/index.html", "<html></html>");
+    }
+    std::filesystem::path program;
+    std::filesystem::path page;
+};
+
+TEST_F(ApplicationTest, ASimulatedFrameWaitsForAPageHelperThatAnswersLateOrNever) {
+    using namespace std::chrono_literals;
+    for (const bool answers : {true, false}) {
+        const SlowHelper helper(folder, answers);
+        // A time-out that the late answer is well inside, however slowly the shell starts.
+        const auto firstPicture = answers ? 30s : 400ms;
+        Launch().Desktop().WebViews().Settings() = {.helper = helper.program, .firstPicture = firstPicture};
+        const std::unique_ptr<WebView> view = Platform::Get().webViews.Create({64, 64});
+        std::optional<WebViewFailure> failure;
+        view->events.failed = [&](WebViewFailure kind, const std::string&) { failure = kind; };
+        view->Load("file://" + helper.page.string());
+        // Unwaited, these frames would pass in a fraction of the helper's delay, long before any answer.
+        int frames = 0;
+        for (; frames < 5 && !failure; ++frames) {
+            game->Tick();
+            view->Poll();
+        }
+        EXPECT_EQ(failure, answers ? WebViewFailure::NO_SANDBOX : WebViewFailure::NO_PAINT) << answers;
+        EXPECT_LE(frames, 2) << answers;
+        EXPECT_EQ(TakeWarnings().size(), 1u) << answers;
+    }
 }
 
 /// Takes the variables away for as long as it lives, and puts back what they were.

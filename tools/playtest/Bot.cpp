@@ -2,8 +2,11 @@
 #include "core/Ruzevore.h"
 #include "core/ui/PopUpBase.h"
 #include "core/ui/ScreenManager.h"
+#include "engine/input/Display.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/web/WebViewPanel.h"
 #include "game/common/Tuning.h"
 #include "game/common/progress/ProgressionManager.h"
 #include "game/flow/LevelManager.h"
@@ -31,6 +34,19 @@ constexpr int STALL_FRAMES = 120 * Time::TICKS_PER_SECOND;
 /// About as long as it takes to read a card.
 constexpr int READING_FRAMES = 45;
 constexpr Vec2 OPEN_ROAD{0.5f, 0.42f};
+/// The house advert's page stage, and a script that gives the middle of the first of its close and skip buttons that
+/// can be pressed, in the page's own units, and the page's pixels to a unit; or nothing.
+constexpr std::string_view PAGE_STAGE = "Web Page GB";
+constexpr std::string_view PAGE_CONTROL_SCRIPT = R"((function () {
+    for (const id of ['pw-close', 'pw-skip']) {
+        const button = document.getElementById(id);
+        if (button && button.style.opacity === '1') {
+            const box = button.getBoundingClientRect();
+            return [box.left + box.width / 2, box.top + box.height / 2, window.devicePixelRatio].join(' ');
+        }
+    }
+    return '';
+})())";
 
 template <class T>
 bool IsOnScreen() {
@@ -234,6 +250,9 @@ void Bot::Tase() {
 /// Pop-ups, results and the shop. Videos are watched to their end.
 void Bot::GetPastScreen() {
     Idle(READING_FRAMES);
+    if (PressPageControl()) {
+        return;
+    }
     const bool wantsMore = m_mood == Policy::LENIENT && m_random.Range(0, 2) == 0;
     // A house advert's own controls: the sound, the policy, then skip or close once their count-down has ended.
     if (m_random.Range(0, 4) == 0 && Press({"ToggleAudio", "OpenPolicy"})) {
@@ -251,6 +270,29 @@ void Bot::GetPastScreen() {
     if (const auto buttons = Session::Buttons(); ++m_patience > 8 && !buttons.empty()) {
         m_session.Tap(*buttons[m_random.Range(0, static_cast<int>(buttons.size()))]);
     }
+}
+
+bool Bot::PressPageControl() {
+    const Ref<SceneObject> holder = Session::Showing(PAGE_STAGE);
+    const Ref<WebViewPanel> page = holder ? holder->GetComponent<WebViewPanel>() : nullptr;
+    if (!page || !page->IsShown() || page->View().FrameNumber() == 0) {
+        return false;
+    }
+    // The answer comes from another process on a later frame, perhaps after the bot has given up on it.
+    const auto answer = std::make_shared<std::optional<std::string>>();
+    page->View().Evaluate(std::string(PAGE_CONTROL_SCRIPT),
+                          [answer](bool ran, const std::string& text) { *answer = ran ? text : ""; });
+    m_session.StepUntil([&] { return answer->has_value() || !page; }, READING_FRAMES);
+    Vec2 pixel{0};
+    float scale = 1;
+    if (!page || !answer->has_value() || std::sscanf((*answer)->c_str(), "%f %f %f", &pixel.x, &pixel.y, &scale) != 3) {
+        return false;
+    }
+    const Rect area = RectTransform::Of(page->Object()).GetScreenRect();
+    const Vec2 share = pixel * scale / Vec2(glm::max(page->View().Size(), glm::ivec2(1)));
+    m_patience = 0;
+    m_session.Tap(Vec2{area.min.x + share.x * area.Size().x, area.max.y - share.y * area.Size().y} / Display::Size());
+    return true;
 }
 
 void Bot::Fidget() {

@@ -40,6 +40,9 @@ private:
     void PlayStory();
     void Tase();
     void GetPastScreen();
+    /// A house advert's page draws its controls itself: the page is asked where they are, and the one that can be
+    /// pressed now is tapped. False when no page shows, or none of its controls can be pressed yet.
+    bool PressPageControl();
     void Fidget();
     bool WantsToLetGo() const;
     /// Presses the first of these that can be pressed.

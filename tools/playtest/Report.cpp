@@ -1,6 +1,8 @@
 #include "playtest/Report.h"
+#include "ads/xpromo/XPromoEvents.h"
 #include "base/EnumNames.h"
 #include "base/math/Random.h"
+#include "core/events/AdEvents.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/common/GameplayEvents.h"
@@ -23,13 +25,6 @@ double Megabytes(double bytes) {
     return std::round(bytes / (1 << 20) * 10) / 10;
 }
 
-double ResidentMegabytes() {
-    double mapped = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> mapped >> resident;
-    return Megabytes(resident * getpagesize());
-}
-
 double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -37,6 +32,13 @@ double PeakResidentMegabytes() {
 }
 
 } // namespace
+
+double Report::ResidentMegabytes() {
+    double mapped = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> mapped >> resident;
+    return Megabytes(resident * getpagesize());
+}
 
 Report::Report()
     : m_sink([this](Log::Level level, std::string_view) { m_errors += level == Log::Level::ERROR ? 1 : 0; }) {
@@ -66,6 +68,26 @@ Report::Report()
             ++m_pursuits[CurrentLevel() + 1].caught;
         }
     });
+    CountHouseAdverts();
+}
+
+void Report::CountHouseAdverts() {
+    const auto count = [](std::map<std::string, int>& counts, std::string name) {
+        return [&counts, name = std::move(name)](auto&&...) { ++counts[name]; };
+    };
+    XPromoEvents::OnInterstitialAdStartedEvent.Add(this, count(m_houseAdverts, "started"));
+    XPromoEvents::OnRewardAdStartedEvent.Add(this, count(m_houseAdverts, "started"));
+    XPromoEvents::OnInterstitialAdFinishedEvent.Add(this, count(m_houseAdverts, "finished"));
+    XPromoEvents::OnRewardAdRewardedEvent.Add(this, count(m_houseAdverts, "finished"));
+    XPromoEvents::OnInterstitialAdShowFailedEvent.Add(this, count(m_houseAdverts, "failed"));
+    XPromoEvents::OnRewardAdShowFailedEvent.Add(this, count(m_houseAdverts, "failed"));
+    XPromoEvents::OnInterstitialAdClickedEvent.Add(this, count(m_houseAdverts, "clicked"));
+    XPromoEvents::OnRewardAdClickedEvent.Add(this, count(m_houseAdverts, "clicked"));
+    AdEvents::CrossPromotionAdShown.Add(
+        this, [this](const std::string& location) { ++m_houseAdverts["cross-promotion " + location]; });
+    XPromoDisplayDriverEvents::OnSkipButtonPressedEvent.Add(this, count(m_houseControls, "skip"));
+    XPromoDisplayDriverEvents::OnExitButtonPressedEvent.Add(this, count(m_houseControls, "close"));
+    XPromoDisplayDriverEvents::OnAudioButtonClickedEvent.Add(this, count(m_houseControls, "sound"));
 }
 
 void Report::OnLevelStarted() {
@@ -141,6 +163,16 @@ JsonTable Report::ToJson() const {
     report.Set("draw_calls", m_drawCalls);
     report.Set("triangles", m_triangles);
     report.Set("peak_rss_mb", PeakResidentMegabytes());
+    JsonTable houseAdverts;
+    for (const auto& [name, number] : m_houseAdverts) {
+        houseAdverts.Set(name, number);
+    }
+    JsonTable houseControls;
+    for (const auto& [name, number] : m_houseControls) {
+        houseControls.Set(name, number);
+    }
+    report.Set("house_adverts", houseAdverts);
+    report.Set("house_controls", houseControls);
     report.Set("objects", m_objects);
     report.Set("rss_mb", m_residentMegabytes);
     return report;

@@ -14,6 +14,9 @@ class Report : public Tracked {
 public:
     Report();
 
+    /// What the process holds in memory now.
+    static double ResidentMegabytes();
+
     /// The tick is the frame less its drawing.
     void AddFrame(double tickMilliseconds, std::optional<double> frameMilliseconds);
     void AddDrawing(int drawCalls, int triangles);
@@ -43,6 +46,7 @@ private:
     };
 
     void OnLevelStarted();
+    void CountHouseAdverts();
     void NoteLongTick(double milliseconds);
     void NoteStoryStart(double frameMilliseconds);
     void Mix(std::uint64_t value) { m_hash = (m_hash ^ value) * 0x100000001b3; }
@@ -75,6 +79,9 @@ private:
     int m_triangles = 0;
     std::vector<int> m_objects;
     std::vector<double> m_residentMegabytes;
+    /// House adverts by how they ended, and the presses of their controls.
+    std::map<std::string, int> m_houseAdverts;
+    std::map<std::string, int> m_houseControls;
     Log::Sink m_sink;
 };
 

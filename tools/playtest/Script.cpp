@@ -5,6 +5,8 @@
 #include "base/text/Strings.h"
 #include "engine/input/Display.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Text.h"
@@ -236,6 +238,15 @@ void Script::Play() {
     Bot bot(m_session, *policy, m_session.Results().Levels());
     bot.VisitMaps(true);
     bot.Play(levels);
+    // Taken at the start screen. The level's own scene grows with the levels; what is kept across scenes (the kit,
+    // its canvas, and whatever adverts and pop-ups leave on it) should be the same after each.
+    int kept = 0;
+    for (const SceneObject* root : World::Current().Stack().Persistent().Roots()) {
+        root->Visit([&](const SceneObject&) { ++kept; });
+    }
+    m_answer.Set("objects", World::ObjectCount());
+    m_answer.Set("kept_objects", kept);
+    m_answer.Set("rss_mb", Report::ResidentMegabytes());
 }
 
 void Script::Advert() {

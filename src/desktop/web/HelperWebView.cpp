@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -31,6 +33,9 @@ HelperWebView::HelperWebView(const HelperWebViewSettings& settings, UrlOpener& l
 HelperWebView::~HelperWebView() {
     m_closed = true; // nothing is reported from here on
     Stop();
+    if (m_siblings) {
+        m_siblings->erase(this);
+    }
 }
 
 void HelperWebView::SetSize(glm::ivec2 size) {
@@ -396,7 +401,39 @@ fs::path HelperWebViewFactory::DefaultHelper() {
 }
 
 std::unique_ptr<WebView> HelperWebViewFactory::Create(glm::ivec2 size) {
-    return std::make_unique<HelperWebView>(m_settings, m_links, size);
+    auto view = std::make_unique<HelperWebView>(m_settings, m_links, size);
+    view->m_siblings = m_views;
+    m_views->insert(view.get());
+    return view;
+}
+
+void HelperWebViewFactory::WaitForHelpers(std::chrono::microseconds tick) {
+    std::optional<std::chrono::steady_clock::time_point> until;
+    std::vector<pollfd> loading;
+    bool running = false;
+    for (const HelperWebView* view : *m_views) {
+        running = running || view->IsRunning();
+        if (view->IsAwaitingFirstPicture()) {
+            loading.push_back({.fd = view->m_socket.Get(), .events = POLLIN, .revents = 0});
+            until = std::min(until.value_or(*view->m_deadline), *view->m_deadline);
+        }
+    }
+    if (until) {
+        // A page whose time has run out is failed by its next poll, so there is nothing more to wait for.
+        for (auto left = *until - std::chrono::steady_clock::now(); left > left.zero();
+             left = *until - std::chrono::steady_clock::now()) {
+            const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+            const int ready =
+                ::poll(loading.data(), loading.size(), static_cast<int>(std::min<long long>(milliseconds, 60'000)));
+            if (ready != 0 && !(ready < 0 && errno == EINTR)) {
+                break; // an answer, a hang-up, or a socket that cannot be waited on: the next poll takes it
+            }
+        }
+    } else if (running) {
+        // A shown page's timers, scripts and pictures run in real time: each frame lasts a tick of it.
+        std::this_thread::sleep_until(m_lastWait + tick);
+    }
+    m_lastWait = std::chrono::steady_clock::now();
 }
 
 } // namespace pw

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,14 @@ public:
     /// When the first picture of a loaded page came, after the load that started the helper.
     std::optional<std::chrono::steady_clock::duration> TimeToFirstPicture() const { return m_timeToFirstPicture; }
     pid_t HelperProcess() const { return m_helper; }
+    /// Whether a loaded page still owes its first picture, or its failure.
+    bool IsAwaitingFirstPicture() const { return IsRunning() && m_deadline; }
 
 private:
+    friend class HelperWebViewFactory;
+
+    bool IsRunning() const { return m_socket.IsOpen() && !m_pendingFailure && !m_closed; }
+
     bool Start(const std::filesystem::path& folder);
     void Stop();
     void Send(std::string_view bytes);
@@ -82,6 +89,8 @@ private:
     bool m_isConfined = false;
     int m_nextEvaluation = 1;
     std::map<int, Callback<bool, const std::string&>> m_evaluations;
+    /// The live views of the factory that made this one, if a factory did.
+    std::shared_ptr<std::set<HelperWebView*>> m_siblings;
 };
 
 /// Makes helper web views; where the helper program is missing, views that fail as a device without one would.
@@ -95,9 +104,17 @@ public:
     std::unique_ptr<WebView> Create(glm::ivec2 size) override;
     HelperWebViewSettings& Settings() { return m_settings; }
 
+    /// For a game on a simulated clock, whose frames run far faster than the helpers, before each frame: while a page
+    /// loads, blocks until its helper has something to say or the page's first-picture time runs out; while a page
+    /// runs, makes the frame last a tick of real time, since the page's timers and scripts keep real time. At once
+    /// when no page runs. So a page reaches its end in about as many frames as it would in play.
+    void WaitForHelpers(std::chrono::microseconds tick);
+
 private:
     HelperWebViewSettings m_settings;
     UrlOpener& m_links;
+    std::shared_ptr<std::set<HelperWebView*>> m_views = std::make_shared<std::set<HelperWebView*>>();
+    std::chrono::steady_clock::time_point m_lastWait;
 };
 
 } // namespace pw

@@ -351,9 +351,9 @@ TEST_F(HelperWebViewTest, FailsWhenThePagesProcessOrTheHelperDies) {
         const PageFolders folders(PLAIN_PAGE);
         Page page(Settings());
         page.view.Load(folders.Url());
-        ASSERT_TRUE(page.Painted());
-        ASSERT_FALSE(page.failure) << page.failureText;
-        ASSERT_TRUE(page.view.PageProcess());
+        ASSERT_TRUE(page.Painted()) << helper;
+        ASSERT_FALSE(page.failure) << page.failureText << ", " << helper;
+        ASSERT_TRUE(page.view.PageProcess()) << helper;
         ASSERT_EQ(::kill(helper ? page.view.HelperProcess() : *page.view.PageProcess(), SIGKILL), 0);
         ASSERT_TRUE(page.PollUntil([&] { return page.failure.has_value(); })) << helper;
         EXPECT_EQ(page.failure, WebViewFailure::CRASHED) << helper;

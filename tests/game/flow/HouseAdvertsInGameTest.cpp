@@ -80,6 +80,9 @@ TEST_F(HouseAdvertsInGame, TheBotMeetsAServedOneAtTheEndOfALevelClosesItAndPlays
     bot.PlayUntil([] { return !IsShowingHouseAdvert(); });
     bot.Play(1);
     EXPECT_EQ(session->Results().Levels(), levels + 1) << "and the game went on";
+    const JsonTable report = session->Results().ToJson();
+    EXPECT_GE(report["house_adverts"]["finished"].Or(0), 1);
+    EXPECT_GE(report["house_controls"]["close"].Or(0), 1) << "it was closed with its own button";
 }
 
 TEST_F(HouseAdvertsInGame, TheLevelCompleteScreenCarriesAServedAmbientCrossPromotion) {
