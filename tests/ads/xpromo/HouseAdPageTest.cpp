@@ -111,6 +111,8 @@ TEST_F(HouseAdPageTest, AddsBothScriptsBeforeThePageLoads) {
 struct RealPage {
     std::string_view name;
     std::string_view page;
+
+    friend void PrintTo(const RealPage& page, std::ostream* out) { *out << page.name; }
 };
 
 class HouseAdRealPageTest : public HouseAdPageTest, public testing::WithParamInterface<RealPage> {};
