@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/common/LevelFlow.h"
 #include "game/common/Tuning.h"
 #include "game/patrol/themes/ThemeManager.h"
 #include "game/rewards/coins/SimpleBank.h"
@@ -53,7 +54,8 @@ bool Script::Run(std::istream& commands, std::ostream& answers) {
 //   play N [POLICY]          let the bot play N levels: fair (the default), harsh, lenient or monkey
 //   advert fill|nofill|skip|error, network on|off, clock MS, pause, resume
 //   shot FILE, render        save a picture of the frame; draw every frame from now on
-//   progress                 the level, the coins and the car's parts
+//   progress                 the level, the coins, the car's parts, the theme and light ahead, and whether it
+//                            offers the helicopter chase
 //   quit
 JsonTable Script::Execute(const std::string& line) {
     static const std::map<std::string, void (Script::*)()> COMMANDS{
@@ -294,6 +296,10 @@ void Script::Progress() {
         if (themes.ActiveLightingData()) {
             progress.Set("lighting", std::string(EnumName(themes.ActiveLightingData()->lightingType)));
         }
+    }
+    // Whether the level ahead starts by offering the helicopter chase, which a player may turn down to patrol.
+    if (LevelFlow::Exist()) {
+        progress.Set("helicopter", LevelFlow::Get()->IsVIPLevel());
     }
     m_answer.Set("progress", std::move(progress));
 }
