@@ -19,19 +19,6 @@ constexpr std::string_view PLAIN_PAGE = R"(<!doctype html><html><body style="bac
 window.addEventListener('load', function () { setTimeout(function () { window.app.close(); }, 100); });
 </script></body></html>)";
 
-/// Reloads itself once, then leaves through the bridge.
-constexpr std::string_view RELOADING_PAGE = R"(<!doctype html><html><body style="background:#08f">
-<script>
-window.addEventListener('load', function () {
-    if (!sessionStorage.getItem('again')) {
-        sessionStorage.setItem('again', '1');
-        location.reload();
-        return;
-    }
-    setTimeout(function () { window.app.close(); }, 100);
-});
-</script></body></html>)";
-
 } // namespace
 
 TEST(XPromoHTMLState, PutsTextIntoScriptsAsStringLiteralsThatNothingCanEnd) {
@@ -108,6 +95,26 @@ TEST_F(HouseAdPageTest, AddsBothScriptsBeforeThePageLoads) {
     EXPECT_THAT(views.calls, ElementsAre("rich-media script", "bridge script", "load"));
 }
 
+// The real page helper is built only where the web engine's packages are.
+#if PW_TESTS_WEB_HELPER
+
+namespace {
+
+/// Reloads itself once, then leaves through the bridge.
+constexpr std::string_view RELOADING_PAGE = R"(<!doctype html><html><body style="background:#08f">
+<script>
+window.addEventListener('load', function () {
+    if (!sessionStorage.getItem('again')) {
+        sessionStorage.setItem('again', '1');
+        location.reload();
+        return;
+    }
+    setTimeout(function () { window.app.close(); }, 100);
+});
+</script></body></html>)";
+
+} // namespace
+
 struct RealPage {
     std::string_view name;
     std::string_view page;
@@ -119,9 +126,8 @@ class HouseAdRealPageTest : public HouseAdPageTest, public testing::WithParamInt
 
 // A page that loads once has the bridge from its start, and one that loads again keeps a single cover.
 TEST_P(HouseAdRealPageTest, GetsOneCoverAndEndsThroughItsBridge) {
-    if (!std::filesystem::exists(HelperWebViewFactory::DefaultHelper())) {
-        GTEST_SKIP() << "the page helper is not built here (the web engine's packages are missing)";
-    }
+    ASSERT_TRUE(std::filesystem::exists(HelperWebViewFactory::DefaultHelper()))
+        << "the page helper was built with these tests, but is not beside them";
     // Whether the page's process is confined is the web view's own test; here it is the stage that is tried.
     HelperWebViewFactory views({.helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = false},
                                phone.urlOpener);
@@ -145,5 +151,7 @@ TEST_P(HouseAdRealPageTest, GetsOneCoverAndEndsThroughItsBridge) {
 INSTANTIATE_TEST_SUITE_P(Pages, HouseAdRealPageTest,
                          testing::Values(RealPage{"LoadsOnce", PLAIN_PAGE}, RealPage{"LoadsTwice", RELOADING_PAGE}),
                          [](const testing::TestParamInfo<RealPage>& info) { return std::string(info.param.name); });
+
+#endif
 
 } // namespace pw

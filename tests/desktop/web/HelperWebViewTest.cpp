@@ -103,17 +103,22 @@ struct Page {
     }
 };
 
+constexpr const char* PLAIN_PAGE = R"(<!doctype html><html><body style="margin:0;background:#ff0000">
+<div style="position:absolute;left:0;top:0;width:50px;height:40px;background:#0000ff"></div></body></html>)";
+
+// The tests below run the real page helper, which is built only where the web engine's packages are.
+#if PW_TESTS_WEB_HELPER
+
 glm::u8vec4 PixelAt(const std::vector<std::uint8_t>& pixels, glm::ivec2 at) {
     const std::size_t index = (static_cast<std::size_t>(at.y) * PAGE_SIZE.x + at.x) * 4;
     return {pixels[index], pixels[index + 1], pixels[index + 2], pixels[index + 3]};
 }
 
-constexpr const char* PLAIN_PAGE = R"(<!doctype html><html><body style="margin:0;background:#ff0000">
-<div style="position:absolute;left:0;top:0;width:50px;height:40px;background:#0000ff"></div></body></html>)";
+/// Where this file exists the web engine leaves its sandbox off.
+constexpr const char* CONTAINER_MARKER = "/.dockerenv";
 
 /// Whether this machine can confine a page's process, found out once by showing a page that needs it.
 struct SandboxProbe {
-    bool helperBuilt = false;
     bool confined = false;
     std::string reason;
 };
@@ -121,20 +126,14 @@ struct SandboxProbe {
 const SandboxProbe& Probe() {
     static const SandboxProbe probe = [] {
         SandboxProbe found;
-        const std::filesystem::path helper = HelperWebViewFactory::DefaultHelper();
-        found.helperBuilt = std::filesystem::exists(helper);
-        if (!found.helperBuilt) {
-            found.reason = "the page helper is not built here (the web engine's packages are missing)";
-            return found;
-        }
         ErrorWatch log;
         const PageFolders folders(PLAIN_PAGE);
-        Page page({.helper = helper, .requireSandbox = true, .firstPicture = 28s});
+        Page page({.helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = true, .firstPicture = 28s});
         page.view.Load(folders.Url());
         page.Painted();
         found.confined = !page.failure && page.view.IsConfined();
         found.reason = page.failure ? page.failureText : "";
-        if (std::filesystem::exists("/.dockerenv")) {
+        if (std::filesystem::exists(CONTAINER_MARKER)) {
             found.reason += " (this machine has the container marker /.dockerenv, where the engine skips its sandbox; "
                             "tools/scripts/confined runs a command in a view without it)";
         }
@@ -146,11 +145,10 @@ const SandboxProbe& Probe() {
 class HelperWebViewTest : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(HelperWebViewFactory::DefaultHelper()))
+            << "the page helper was built with these tests, but is not beside them";
         Probe();
         m_log.TakeWarnings(); // those of the probe, when this test is the first to need it
-        if (!Probe().helperBuilt) {
-            GTEST_SKIP() << Probe().reason;
-        }
         if (!Probe().confined) {
             // The features are the same either way; what differs is whether the page's process is confined.
             std::cout << "[ NOTE     ] the page runs unconfined in this test: " << Probe().reason << "\n";
@@ -451,33 +449,29 @@ TEST_F(HelperWebViewTest, DrawsIntoAPanelOnTheCanvasAndTakesItsPresses) {
     EXPECT_EQ(messages[0].arguments.at("y"), "30");
 }
 
-TEST(HelperWebViewSandbox, ConfinesThePagesProcess) {
-    if (!Probe().helperBuilt || !Probe().confined) {
-        GTEST_SKIP() << "this machine gives the page no sandbox, so confinement is not tested: " << Probe().reason;
-    }
-    const PageFolders folders(PLAIN_PAGE);
-    Page page({.helper = HelperWebViewFactory::DefaultHelper()});
-    page.view.Load(folders.Url());
-    ASSERT_TRUE(page.Painted());
-    EXPECT_FALSE(page.failure);
-    EXPECT_TRUE(page.view.IsConfined());
-}
-
-TEST(HelperWebViewSandbox, ShowsNoPageWhereThereIsNoSandbox) {
-    if (!Probe().helperBuilt || Probe().confined) {
-        GTEST_SKIP() << (Probe().helperBuilt ? "this machine confines pages, so the refusal cannot be seen"
-                                             : Probe().reason);
-    }
+// A page that asks for a sandbox is confined or not shown at all, never shown unconfined. Which of the two a machine
+// gets is up to the engine, which leaves its sandbox off wherever the container marker is: there the page must be
+// refused. `tools/scripts/confined` runs these tests where the marker is missing, and CI runs them both ways.
+TEST(HelperWebViewSandbox, ConfinesThePageOrShowsNone) {
     ErrorWatch log;
     const PageFolders folders(PLAIN_PAGE);
-    Page page({.helper = HelperWebViewFactory::DefaultHelper()});
+    Page page({.helper = HelperWebViewFactory::DefaultHelper(), .firstPicture = 28s});
     page.view.Load(folders.Url());
-    ASSERT_TRUE(page.PollUntil([&] { return page.failure.has_value(); }));
-    EXPECT_EQ(page.failure, WebViewFailure::NO_SANDBOX);
-    EXPECT_EQ(page.view.FrameNumber(), 0u);
-    EXPECT_TRUE(page.finished.empty());
-    std::cout << "[ NOTE     ] the page was refused: " << page.failureText << "\n";
+    ASSERT_TRUE(page.Painted());
+    if (page.failure) {
+        EXPECT_EQ(page.failure, WebViewFailure::NO_SANDBOX) << page.failureText;
+        EXPECT_EQ(page.view.FrameNumber(), 0u);
+        EXPECT_TRUE(page.finished.empty());
+        std::cout << "[ NOTE     ] the page was refused: " << page.failureText << "\n";
+    } else {
+        EXPECT_TRUE(page.view.IsConfined());
+    }
+    if (std::filesystem::exists(CONTAINER_MARKER)) {
+        EXPECT_EQ(page.failure, WebViewFailure::NO_SANDBOX) << "the engine has no sandbox beside the container marker";
+    }
 }
+
+#endif
 
 TEST(HelperWebViewMissing, FailsEveryPageAsAMissingWebView) {
     ErrorWatch log;
