@@ -6,6 +6,11 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/UiPainter.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+#include <thread>
+
 namespace pw {
 namespace {
 
@@ -15,9 +20,16 @@ constexpr std::chrono::milliseconds WARM_UP_BUDGET{50};
 /// draw of its own would cost more than they save.
 constexpr int FEWEST_BARE_ROWS = 32;
 
+/// The renderer's own threads have nothing left to fill while the scene is enlarged, so as many share it out, the one
+/// that feeds the renderer among them.
+int EnlargingThreads() {
+    constexpr unsigned MOST = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MOST));
+}
+
 } // namespace
 
-FramePass::FramePass(const Quality& quality) : m_device(quality) {}
+FramePass::FramePass(const Quality& quality) : m_device(quality), m_enlarger(EnlargingThreads()) {}
 
 FramePass::~FramePass() = default;
 
@@ -62,7 +74,9 @@ void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 s
         // Both variants of the last pass: with the interface over one half and without it over the other.
         m_overlayRows = {{0, size.y / 2}};
         outOfSight(); // the interface leaves the scissor off
+        m_isOutOfSight = true;
         Present(framebuffer, origin, size, overlay, smooths, smooths && smoothing[0]);
+        m_isOutOfSight = false;
         glDisable(GL_SCISSOR_TEST);
     } while (!m_warmUp->IsDone() && std::chrono::steady_clock::now() < deadline);
     if (m_warmUp->IsDone()) {
@@ -112,7 +126,7 @@ void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, 
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         if (IsLayered(smooths)) {
-            LayOverlayOver(m_smoothing, *m_scene, origin, size);
+            LayOverlayOver(*m_scene, origin, size);
         } else {
             m_shapes.DrawOverlay(overlay, origin, size);
         }
@@ -129,19 +143,64 @@ void FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) 
     glBindFramebuffer(GL_FRAMEBUFFER, m_smoothed->Framebuffer());
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     DrawThrough({m_smoothing}, *m_scene, {Vec2(0), sceneSize}, With(Feature::WITHOUT_OVERLAY));
+    if (m_isOutOfSight) {
+        return;
+    }
+    const auto area = [](glm::ivec2 of) { return static_cast<std::size_t>(of.x) * static_cast<std::size_t>(of.y); };
+    m_sceneRead.resize(area(sceneSize));
+    m_layerRead.resize(area(size));
+    m_picture.resize(area(size));
+    // Reading waits for the renderer to finish the scene, as the window's swap would have.
+    glReadPixels(0, 0, sceneSize.x, sceneSize.y, GL_RGBA, GL_UNSIGNED_BYTE, m_sceneRead.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, m_overlayLayer->Framebuffer());
+    for (const DrawList2D::Rows& rows : m_overlayRows) {
+        glReadPixels(0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &m_layerRead[static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(size.x)]);
+    }
+    if (m_pictureSize != size) {
+        PreparePicture(size);
+    }
+    m_enlarger.Enlarge({sceneSize, m_sceneRead}, {size, m_layerRead}, m_overlayRows, m_pictureOrder, m_picture);
+    PutPicture(framebuffer, origin, size);
+}
+
+void FramePass::PreparePicture(glm::ivec2 size) {
+    // An X11 window's bytes go blue, green, red, and a picture in that order is copied into it byte for byte.
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool takesWindowOrder = extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+    m_pictureOrder = takesWindowOrder ? SceneEnlarger::Order::BGRA : SceneEnlarger::Order::RGBA;
+    const GLenum format = takesWindowOrder ? GL_BGRA_EXT : GL_RGBA;
+    BindTexture(PICTURE_UNIT, m_pictureTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, takesWindowOrder ? GL_BGRA_EXT : GL_RGBA8, size.x, size.y, 0, format,
+                 GL_UNSIGNED_BYTE, nullptr);
+    SetFilter(GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_pictureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_pictureTexture, 0);
+    m_pictureSize = size;
+}
+
+// The picture's rows go from the top down, as a window's do, and the driver is asked to turn it upside down: for a
+// window, whose rows it keeps in that order too, that leaves a plain copy of the bytes.
+void FramePass::PutPicture(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
+    BindTexture(PICTURE_UNIT, m_pictureTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y,
+                    m_pictureOrder == SceneEnlarger::Order::BGRA ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
+                    m_picture.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_pictureFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    const glm::ivec2 end = origin + size;
+    glBlitFramebuffer(0, size.y, size.x, 0, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    LayOverlayOver(m_enlarging, *m_smoothed, origin, size);
 }
 
 // Band by band: the rows that the interface may touch with its layer, and the rest without a look at it.
-void FramePass::LayOverlayOver(const std::shared_ptr<Shader>& shader, const RenderTarget& source, glm::ivec2 origin,
-                               glm::ivec2 size) {
+void FramePass::LayOverlayOver(const RenderTarget& source, glm::ivec2 origin, glm::ivec2 size) {
     BindTexture(OVERLAY_UNIT, m_overlayLayer->Colors());
     const float share = static_cast<float>(source.Size().y) / static_cast<float>(size.y);
     const auto draw = [&](int first, int end, Features features) {
         if (first < end) {
             glViewport(origin.x, origin.y + first, size.x, end - first);
-            DrawThrough({shader}, source,
+            DrawThrough({m_smoothing}, source,
                         {Vec2(0, static_cast<float>(first) * share),
                          Vec2(static_cast<float>(source.Size().x), static_cast<float>(end) * share)},
                         features);

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList2D.h"
 #include "engine/render/passes/CameraPass.h"
+#include "engine/render/passes/SceneEnlarger.h"
 
 namespace pw {
 
@@ -35,10 +36,12 @@ private:
     void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
                  bool enlarges);
     void Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
-    /// Fills the viewport at this place in the bound framebuffer through the shader, from the whole source, with the
-    /// interface's layer laid over the rows that it covers.
-    void LayOverlayOver(const std::shared_ptr<Shader>& shader, const RenderTarget& source, glm::ivec2 origin,
-                        glm::ivec2 size);
+    void PreparePicture(glm::ivec2 size);
+    /// Hands the enlarged picture to the driver, which copies it into this place of the framebuffer as it stands.
+    void PutPicture(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
+    /// Smooths the whole source into the viewport at this place in the bound framebuffer, with the interface's layer
+    /// laid over the rows that it covers.
+    void LayOverlayOver(const RenderTarget& source, glm::ivec2 origin, glm::ivec2 size);
     void DrawCameras();
     void ApplyEffects(const Camera& camera);
     /// Leaves the scene's samples averaged in the flat target.
@@ -50,7 +53,6 @@ private:
     ShapeDrawer m_shapes{m_device};
     CameraPass m_cameras{m_device, m_shapes};
     std::shared_ptr<Shader> m_smoothing = Shader::Require("Shaders/Smooth");
-    std::shared_ptr<Shader> m_enlarging = Shader::Require("Shaders/Enlarge");
     std::optional<RenderTarget> m_scene;
     std::optional<RenderTarget> m_flat;
     std::optional<RenderTarget> m_overlayLayer;
@@ -58,6 +60,18 @@ private:
     std::vector<DrawList2D::Rows> m_overlayRows;
     /// The smaller scene, smoothed.
     std::optional<RenderTarget> m_smoothed;
+    SceneEnlarger m_enlarger;
+    /// What the enlargement reads, and what it makes.
+    std::vector<std::uint32_t> m_sceneRead;
+    std::vector<std::uint32_t> m_layerRead;
+    std::vector<std::uint32_t> m_picture;
+    /// Holds the picture for the driver's copy, in the order of a window's bytes where the driver takes that.
+    GlTexture m_pictureTexture;
+    GlFramebuffer m_pictureFramebuffer;
+    glm::ivec2 m_pictureSize{0};
+    SceneEnlarger::Order m_pictureOrder = SceneEnlarger::Order::RGBA;
+    /// While the stand-ins are drawn, which nobody sees.
+    bool m_isOutOfSight = false;
     DrawList2D m_overlay;
     std::unique_ptr<pw::WarmUp> m_warmUp;
     bool m_isWarm = false;
