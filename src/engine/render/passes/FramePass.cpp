@@ -147,20 +147,21 @@ void FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) 
         return;
     }
     const auto area = [](glm::ivec2 of) { return static_cast<std::size_t>(of.x) * static_cast<std::size_t>(of.y); };
-    m_sceneRead.resize(area(sceneSize));
-    m_layerRead.resize(area(size));
-    m_picture.resize(area(size));
+    m_sceneRead.Resize(area(sceneSize));
+    m_layerRead.Resize(area(size));
+    m_picture.Resize(area(size));
     // Reading waits for the renderer to finish the scene, as the window's swap would have.
-    glReadPixels(0, 0, sceneSize.x, sceneSize.y, GL_RGBA, GL_UNSIGNED_BYTE, m_sceneRead.data());
+    glReadPixels(0, 0, sceneSize.x, sceneSize.y, GL_RGBA, GL_UNSIGNED_BYTE, m_sceneRead.Data());
     glBindFramebuffer(GL_FRAMEBUFFER, m_overlayLayer->Framebuffer());
     for (const DrawList2D::Rows& rows : m_overlayRows) {
         glReadPixels(0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                     &m_layerRead[static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(size.x)]);
+                     m_layerRead.Data() + static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(size.x));
     }
     if (m_pictureSize != size) {
         PreparePicture(size);
     }
-    m_enlarger.Enlarge({sceneSize, m_sceneRead}, {size, m_layerRead}, m_overlayRows, m_pictureOrder, m_picture);
+    m_enlarger.Enlarge({sceneSize, m_sceneRead.Span()}, {size, m_layerRead.Span()}, m_overlayRows, m_pictureOrder,
+                       m_picture.Span());
     PutPicture(framebuffer, origin, size);
 }
 
@@ -185,7 +186,7 @@ void FramePass::PutPicture(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 siz
     BindTexture(PICTURE_UNIT, m_pictureTexture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y,
                     m_pictureOrder == SceneEnlarger::Order::BGRA ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
-                    m_picture.data());
+                    m_picture.Data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_pictureFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     const glm::ivec2 end = origin + size;

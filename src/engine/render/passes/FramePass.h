@@ -62,9 +62,9 @@ private:
     std::optional<RenderTarget> m_smoothed;
     SceneEnlarger m_enlarger;
     /// What the enlargement reads, and what it makes.
-    std::vector<std::uint32_t> m_sceneRead;
-    std::vector<std::uint32_t> m_layerRead;
-    std::vector<std::uint32_t> m_picture;
+    PixelBuffer m_sceneRead;
+    PixelBuffer m_layerRead;
+    PixelBuffer m_picture;
     /// Holds the picture for the driver's copy, in the order of a window's bytes where the driver takes that.
     GlTexture m_pictureTexture;
     GlFramebuffer m_pictureFramebuffer;

@@ -74,25 +74,24 @@ void SceneEnlarger::Enlarge(Pixels scene, Pixels layer, std::span<const DrawList
     m_threads.ForEachBand(size.y, [&](int first, int end) { EnlargeRows(first, end, scene, layer, order, picture); });
 }
 
-// Each row of the scene that the band needs is widened to the picture's width once, each pixel as four channels of 16
-// bits in the picture's order, and each row of the picture is then a blend of two widened rows, which the compiler
-// does many channels at a time.
+// Each row of the scene is widened to the picture's width, each pixel as four channels of 16 bits in the picture's
+// order, and each row of the picture is then a blend of two widened rows, which the compiler does many channels at a
+// time. Going down the picture, the rows of the scene only go down too, so a band keeps the last two that it widened:
+// each is widened once, and they stay in the nearest cache.
 void SceneEnlarger::EnlargeRows(int first, int end, Pixels scene, Pixels layer, Order order,
                                 std::span<std::uint32_t> picture) {
     const int width = layer.size.x;
     const int height = layer.size.y;
     const auto channels = static_cast<std::size_t>(width) * 4;
-    // Rows of the picture from the top, of the scene from the bottom.
-    const Tap& lowest = m_rows[static_cast<std::size_t>(height - end)];
-    const Tap& highest = m_rows[static_cast<std::size_t>(height - 1 - first)];
-    const int firstSceneRow = std::min(lowest.first, lowest.second);
-    const int lastSceneRow = std::max(highest.first, highest.second);
-    thread_local std::vector<std::uint64_t> spread;
-    thread_local std::vector<std::uint64_t> widened;
-    spread.resize(static_cast<std::size_t>(scene.size.x));
-    widened.resize(static_cast<std::size_t>(lastSceneRow - firstSceneRow + 1) * static_cast<std::size_t>(width));
     const std::array<int, 4> shifts = order == Order::BGRA ? std::array{16, 8, 0, 24} : std::array{0, 8, 16, 24};
-    for (int row = firstSceneRow; row <= lastSceneRow; ++row) {
+    thread_local std::vector<std::uint64_t> spread;
+    thread_local std::array<std::vector<std::uint64_t>, 2> widened;
+    std::array<int, 2> widenedRows{-1, -1};
+    spread.resize(static_cast<std::size_t>(scene.size.x));
+    for (std::vector<std::uint64_t>& row : widened) {
+        row.resize(static_cast<std::size_t>(width));
+    }
+    const auto widen = [&](int row, std::vector<std::uint64_t>& into) {
         const std::uint32_t* source =
             &scene.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(scene.size.x)];
         for (std::size_t x = 0; x < spread.size(); ++x) {
@@ -103,20 +102,30 @@ void SceneEnlarger::EnlargeRows(int first, int end, Pixels scene, Pixels layer, 
             spread[x] = channels16;
         }
         // Each channel's blend, rounded, stays below 2^16, so the four never reach into each other.
-        std::uint64_t* into = &widened[static_cast<std::size_t>(row - firstSceneRow) * static_cast<std::size_t>(width)];
+        std::uint64_t* pixel = into.data();
         for (const Tap& tap : m_columns) {
             const std::uint64_t blend = spread[static_cast<std::size_t>(tap.first)] * (WHOLE - tap.share) +
                                         spread[static_cast<std::size_t>(tap.second)] * tap.share;
-            *into++ = ((blend + WIDENED_ROUNDING) >> WIDENED_SHIFT) & WIDENED_MASK;
+            *pixel++ = ((blend + WIDENED_ROUNDING) >> WIDENED_SHIFT) & WIDENED_MASK;
         }
-    }
+    };
+    // The row widened, in the slot that does not hold the other row that the same row of the picture needs.
+    const auto widenedRow = [&](int row, int other) {
+        const auto kept = std::ranges::find(widenedRows, row);
+        std::size_t slot = static_cast<std::size_t>(kept - widenedRows.begin());
+        if (kept == widenedRows.end()) {
+            slot = widenedRows[0] == other ? 1 : 0;
+            widen(row, widened[slot]);
+            widenedRows[slot] = row;
+        }
+        return reinterpret_cast<const std::uint16_t*>(widened[slot].data());
+    };
     for (int row = first; row < end; ++row) {
+        // Rows of the picture from the top, of the scene and the layer from the bottom.
         const int fromBottom = height - 1 - row;
         const Tap& tap = m_rows[static_cast<std::size_t>(fromBottom)];
-        const auto* below = reinterpret_cast<const std::uint16_t*>(
-            &widened[static_cast<std::size_t>(tap.first - firstSceneRow) * static_cast<std::size_t>(width)]);
-        const auto* above = reinterpret_cast<const std::uint16_t*>(
-            &widened[static_cast<std::size_t>(tap.second - firstSceneRow) * static_cast<std::size_t>(width)]);
+        const std::uint16_t* below = widenedRow(tap.first, tap.second);
+        const std::uint16_t* above = widenedRow(tap.second, tap.first);
         auto* into = reinterpret_cast<std::uint8_t*>(&picture[static_cast<std::size_t>(row) * width]);
         const std::uint16_t aboveShare = (tap.share + ROW_STEP / 2) / ROW_STEP;
         const auto belowShare = static_cast<std::uint16_t>(WHOLE / ROW_STEP - aboveShare);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,25 @@
 #include "engine/render/DrawList2D.h"
 
 namespace pw {
+
+/// Pixels that are written before they are read. None is set when they are made, so a page of them that nothing
+/// writes takes no memory, as in the rows of the interface's layer that it leaves out.
+class PixelBuffer {
+public:
+    /// Keeps the pixels while the count stays the same.
+    void Resize(std::size_t count) {
+        if (count != m_count) {
+            m_pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+            m_count = count;
+        }
+    }
+    std::uint32_t* Data() { return m_pixels.get(); }
+    std::span<std::uint32_t> Span() { return {m_pixels.get(), m_count}; }
+
+private:
+    std::unique_ptr<std::uint32_t[]> m_pixels;
+    std::size_t m_count = 0;
+};
 
 /// Enlarges a 3D scene drawn smaller than the display, and lays the interface's layer over it, in the game's own
 /// code. A software renderer pays for each texel that it reads on each pixel of the display, which in a large window
