@@ -45,11 +45,14 @@ def frame_work(times, start, seconds):
 
 
 class Display:
-    """A virtual display of the phone's size, on a number that no other is using."""
+    """A virtual display, of the phone's size unless told otherwise, on a number that no other is using."""
+
+    def __init__(self, size=SIZE):
+        self._size = size
 
     def __enter__(self):
         read, write = os.pipe()
-        self._server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SIZE}x24", "-nolisten",
+        self._server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self._size}x24", "-nolisten",
                                          "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         os.close(write)
@@ -81,13 +84,13 @@ class SideBySide:
                               "LD_PRELOAD": str(self._build / "lib/pathwarden-frametimes.so"),
                               "FRAME_TIMES": str(times)}
 
-    def ours(self, save, taps, settle):
+    def ours(self, save, taps, settle, size=SIZE):
         """The frames of `seconds` in the scene that `taps` take the game to from `save`, once `settle` seconds have
-        passed since the last of them."""
+        passed since the last of them, in a window of `size`."""
         folder = Path(tempfile.mkdtemp(dir=self._scratch))
         shutil.copytree(save, folder, dirs_exist_ok=True)
         times = folder / "frames.txt"
-        command = ["taskset", "-c", CORES, self._build / "bin/pathwarden", "--data-dir", folder, "--size", SIZE,
+        command = ["taskset", "-c", CORES, self._build / "bin/pathwarden", "--data-dir", folder, "--size", size,
                    "--seed", "1", *(["--tap", *taps] if taps else [])]
         with subprocess.Popen(command, env=self.environment(times), stdout=subprocess.PIPE,
                               stderr=subprocess.DEVNULL, text=True) as game:
