@@ -24,6 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr glm::ivec2 PAGE_SIZE{200, 100};
+/// A loaded machine running a checked build, with the thread checker, can take well over the game's ten seconds, and
+/// once over 28, to start a page's process.
+constexpr auto PATIENT_FIRST_PICTURE = 55s;
 
 /// A page's folder, and a folder beside it that the page must not read.
 struct PageFolders {
@@ -65,7 +68,7 @@ struct Page {
     }
 
     /// Polls as a game's frames would until the condition holds; a generous limit keeps a broken page from hanging.
-    bool PollUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 30s) {
+    bool PollUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 60s) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) {
@@ -128,7 +131,9 @@ const SandboxProbe& Probe() {
         SandboxProbe found;
         ErrorWatch log;
         const PageFolders folders(PLAIN_PAGE);
-        Page page({.helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = true, .firstPicture = 28s});
+        Page page({.helper = HelperWebViewFactory::DefaultHelper(),
+                   .requireSandbox = true,
+                   .firstPicture = PATIENT_FIRST_PICTURE});
         page.view.Load(folders.Url());
         page.Painted();
         found.confined = !page.failure && page.view.IsConfined();
@@ -155,10 +160,10 @@ protected:
         }
     }
     HelperWebViewSettings Settings() const {
-        // A loaded machine running the checked build can take well over the game's ten seconds to start a page's
-        // process; only the test of that deadline itself keeps it short.
-        return {
-            .helper = HelperWebViewFactory::DefaultHelper(), .requireSandbox = Probe().confined, .firstPicture = 28s};
+        // Only the test of the deadline itself keeps it short.
+        return {.helper = HelperWebViewFactory::DefaultHelper(),
+                .requireSandbox = Probe().confined,
+                .firstPicture = PATIENT_FIRST_PICTURE};
     }
 
     ErrorWatch m_log;
@@ -455,7 +460,7 @@ TEST_F(HelperWebViewTest, DrawsIntoAPanelOnTheCanvasAndTakesItsPresses) {
 TEST(HelperWebViewSandbox, ConfinesThePageOrShowsNone) {
     ErrorWatch log;
     const PageFolders folders(PLAIN_PAGE);
-    Page page({.helper = HelperWebViewFactory::DefaultHelper(), .firstPicture = 28s});
+    Page page({.helper = HelperWebViewFactory::DefaultHelper(), .firstPicture = PATIENT_FIRST_PICTURE});
     page.view.Load(folders.Url());
     ASSERT_TRUE(page.Painted());
     if (page.failure) {
