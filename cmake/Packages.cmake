@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # Each of these becomes the target PkgConfig::<name>.
-foreach(package sdl2 egl glesv2 freetype2 harfbuzz bullet openal sndfile libcurl openssl zlib libpng
+foreach(package sdl2 x11 xext egl glesv2 freetype2 harfbuzz bullet openal sndfile libcurl openssl zlib libpng
         libturbojpeg cpp-httplib)
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})
 endforeach()

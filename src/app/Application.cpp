@@ -15,6 +15,7 @@
 
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace pw {
 namespace {
@@ -105,11 +106,15 @@ void Application::RunTicksAndPresent(int ticks) {
     }
     Tick([this] { Draw(); });
     m_window->ShowCursor(Cursor::IsVisible());
-    m_window->Present();
+    if (std::exchange(m_isPictureFilled, false)) {
+        m_window->ShowPicture();
+    } else {
+        m_window->Present();
+    }
 }
 
 void Application::Draw() {
-    m_painter->DrawToWindow(m_window->GetViewport().origin);
+    m_isPictureFilled = m_painter->DrawToWindow(m_window->GetViewport().origin, [this] { return m_window->Picture(); });
 }
 
 void Application::Tick(const std::function<void()>& draw) {

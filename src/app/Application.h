@@ -69,6 +69,8 @@ private:
     World m_world;
     LaunchTaps m_taps;
     bool m_isPaused = false;
+    /// Whether the last picture was drawn into the window's own pixels, which it then shows in place of a swap.
+    bool m_isPictureFilled = false;
     bool m_isFocused = true;
     bool m_isClosed = false;
 };

@@ -1,6 +1,7 @@
 #include "base/WorkerThreads.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace pw {
 
@@ -46,6 +47,20 @@ void WorkerThreads::ForEachBand(int count, const std::function<void(int, int)>& 
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [&] { return m_busy == 0; });
     m_work = nullptr;
+}
+
+void WorkerThreads::ForEachPiece(int count, int size, const std::function<void(int, int)>& work) {
+    if (count <= 0) {
+        return;
+    }
+    size = std::max(size, 1);
+    const int pieces = (count - 1) / size + 1;
+    std::atomic<int> next = 0;
+    ForEachBand(std::min(Bands(), pieces), [&](int, int) {
+        for (int piece = next++; piece < pieces; piece = next++) {
+            work(piece * size, std::min(count, (piece + 1) * size));
+        }
+    });
 }
 
 void WorkerThreads::Serve(int band) {

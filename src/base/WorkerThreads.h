@@ -23,6 +23,10 @@ public:
     /// `work` as its first item and the one past its last, on a thread of its own. Returns once every band is done.
     /// A band is never empty, so there are fewer where there are fewer items than bands.
     void ForEachBand(int count, const std::function<void(int first, int end)>& work);
+    /// Splits the items from 0 to `count` into pieces of `size` neighbours, the last perhaps smaller, and hands them
+    /// out in order, each to whichever thread is free, the calling one among them: a thread that starts late, or meets
+    /// harder items, takes fewer. Returns once every piece is done.
+    void ForEachPiece(int count, int size, const std::function<void(int first, int end)>& work);
 
 private:
     void Serve(int band);

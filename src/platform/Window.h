@@ -3,6 +3,9 @@
 #include "base/math/Math.h"
 #include "platform/Key.h"
 
+#include <cstdint>
+#include <span>
+
 namespace pw {
 
 /// The surface that the game is shown on, with a current OpenGL ES 3.0 context, and all that the player does to it.
@@ -40,6 +43,13 @@ public:
     virtual void ShowCursor(bool visible) = 0;
     /// Shows what has been drawn.
     virtual void Present() = 0;
+    /// Pixels of the whole viewport for a picture made in the processor, by a renderer that works there anyway: shown
+    /// by `ShowPicture` in place of what was drawn, they reach the screen without passing through the renderer once
+    /// more. Rows go from the top down, and each pixel's bytes are blue, green, red and one that is not shown. Empty
+    /// where the window cannot show such a picture.
+    virtual std::span<std::uint32_t> Picture() = 0;
+    /// Shows the pixels that `Picture` gave last, once filled.
+    virtual void ShowPicture() = 0;
 };
 
 } // namespace pw

@@ -1,6 +1,8 @@
 // With FRAME_TIMES naming a file, each picture that the game shows adds a line to it: the seconds on the monotonic
-// clock just after the swap, and the seconds that the main thread spent asleep since the swap before. Loaded with
-// LD_PRELOAD, this stands between the game and SDL's swap and the C library's sleeps, and passes each call on.
+// clock just after it was shown, and the seconds that the main thread spent asleep since the one before. Loaded with
+// LD_PRELOAD, this stands between the game and SDL's swap, the X server's shared pictures and the C library's sleeps,
+// and passes each call on. A picture is shown either by a swap or by a shared picture of the game's own; the one that a
+// software renderer puts within a swap is the swap's.
 
 #include <dlfcn.h>
 #include <sys/syscall.h>
@@ -24,6 +26,8 @@ bool OnMainThread() {
 
 /// Only the main thread sleeps into this, and only it reads it, at each swap.
 double g_asleep = 0;
+/// While the main thread is in a swap.
+bool g_isSwapping = false;
 
 template <class Function>
 Function Next(const char* name) {
@@ -54,17 +58,36 @@ std::FILE* Log() {
     return log;
 }
 
+void NoteShown() {
+    if (std::FILE* log = Log()) {
+        std::fprintf(log, "%.6f %.6f\n", Seconds(), g_asleep);
+    }
+    g_asleep = 0;
+}
+
 } // namespace
 
 extern "C" {
 
 __attribute__((visibility("default"))) void SDL_GL_SwapWindow(void* window) {
     static const auto swap = Next<void (*)(void*)>("SDL_GL_SwapWindow");
+    g_isSwapping = true;
     swap(window);
-    if (std::FILE* log = Log()) {
-        std::fprintf(log, "%.6f %.6f\n", Seconds(), g_asleep);
+    g_isSwapping = false;
+    NoteShown();
+}
+
+// The X types are left out, since nothing here looks inside them.
+__attribute__((visibility("default"))) int XShmPutImage(void* display, unsigned long drawable, void* gc, void* image,
+                                                        int fromX, int fromY, int toX, int toY, unsigned width,
+                                                        unsigned height, int sendsEvent) {
+    static const auto put =
+        Next<int (*)(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned, int)>("XShmPutImage");
+    const int result = put(display, drawable, gc, image, fromX, fromY, toX, toY, width, height, sendsEvent);
+    if (!g_isSwapping && OnMainThread()) {
+        NoteShown();
     }
-    g_asleep = 0;
+    return result;
 }
 
 __attribute__((visibility("default"))) int nanosleep(const timespec* wanted, timespec* left) {

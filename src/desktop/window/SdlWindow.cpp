@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
@@ -140,6 +141,23 @@ void SdlWindow::ShowCursor(bool visible) {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(m_window.get());
+}
+
+std::span<std::uint32_t> SdlWindow::Picture() {
+    if (!std::exchange(m_hasLookedForPicture, true)) {
+        m_picture = SharedPicture::For(m_window.get());
+    }
+    const Viewport viewport = GetViewport();
+    if (!m_picture || viewport.size != SurfaceSize()) {
+        return {};
+    }
+    return m_picture->Next(viewport.size);
+}
+
+void SdlWindow::ShowPicture() {
+    if (m_picture) {
+        m_picture->Show();
+    }
 }
 
 float SdlWindow::Dpi() const {

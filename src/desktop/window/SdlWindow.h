@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/window/FingerSet.h"
+#include "desktop/window/SharedPicture.h"
 #include "platform/Window.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
     Viewport GetViewport() const override { return Fit(SurfaceSize()); }
     void ShowCursor(bool visible) override;
     void Present() override;
+    /// On an X server that shares memory with the game, where the viewport fills the window.
+    std::span<std::uint32_t> Picture() override;
+    void ShowPicture() override;
     /// 0 when unknown.
     float Dpi() const;
 
@@ -52,6 +56,9 @@ private:
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
+    /// Made when first asked for, since a renderer with a graphics card never asks.
+    std::unique_ptr<SharedPicture> m_picture;
+    bool m_hasLookedForPicture = false;
     /// The mouse or finger that holds the pointer down.
     std::optional<std::int64_t> m_holder;
     Vec2 m_pointer{0};

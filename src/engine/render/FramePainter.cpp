@@ -30,14 +30,14 @@ FramePass& FramePainter::Live() {
     return *m_live;
 }
 
-void FramePainter::DrawToWindow(glm::ivec2 origin) {
+bool FramePainter::DrawToWindow(glm::ivec2 origin, const WindowPicture& windowPicture) {
     const auto start = std::chrono::steady_clock::now();
     const float rows = std::max(Display::Size().y, 1.0f);
     const float largest = m_quality.largestSceneScale;
     m_sceneScaler.SetBounds(m_quality.fewestSceneRows ? std::min(*m_quality.fewestSceneRows / rows, 1.0f) : largest,
                             largest);
     ClearBars(origin, Display::Size());
-    Live().Draw(0, origin, m_sceneScaler.Scale());
+    const bool isWindowsOwn = Live().Draw(0, origin, m_sceneScaler.Scale(), windowPicture);
     m_statistics = Live().Statistics();
     TakeWarmUpRequest();
     if (m_quality.fewestSceneRows) {
@@ -45,6 +45,7 @@ void FramePainter::DrawToWindow(glm::ivec2 origin) {
         glFinish();
         m_sceneScaler.Measure(std::chrono::steady_clock::now() - start);
     }
+    return isWindowsOwn;
 }
 
 // The picture covers every pixel of its own place, so only the bars around it are cleared, which are usually none, and

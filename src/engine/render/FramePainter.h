@@ -4,6 +4,7 @@
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Quality.h"
 #include "engine/render/SceneScaler.h"
+#include "engine/render/WindowPicture.h"
 
 #include <memory>
 
@@ -27,8 +28,9 @@ public:
     static void WarmUp();
 
     /// At this origin, with black around it. Where the quality lets the 3D scene shrink, its size follows the time
-    /// that the renderer took for the last frames, and this returns when the last pixel is done.
-    void DrawToWindow(glm::ivec2 origin);
+    /// that the renderer took for the last frames, and this returns when the last pixel is done. Returns true where
+    /// the picture went to the window's own pixels rather than its framebuffer.
+    bool DrawToWindow(glm::ivec2 origin, const WindowPicture& windowPicture = {});
     /// The same work without a window, with the scene always at the largest scale; it returns when the last pixel is
     /// done.
     void DrawOffscreen();

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/passes/FramePass.h"
 #include "support/TestWorld.h"
 
 #include <GLES3/gl3.h>
@@ -303,6 +304,50 @@ TEST_P(Picture, TheInterfaceStaysSharpOverAnEnlargedScene) {
     EXPECT_THAT(At(0, 2.5f), Shows(Color::WHITE));
     EXPECT_EQ(mixedAlong(-2.5f), 0);
     EXPECT_LE(mixedAlong(2.5f), GetParam().largestSceneScale < 1 ? 8 : 2);
+}
+
+// The window's own pixels take an enlarged picture exactly as the framebuffer would, in their own order of rows and
+// bytes; a picture drawn whole, or pixels of another size, leave them alone, and the framebuffer takes it instead.
+TEST_P(Picture, AnEnlargedPictureGoesToTheWindowsOwnPixelsAsToTheFramebuffer) {
+    Square(R"("position": [1, 1, 0], "scale": 3)", R"("color": "#40c080")");
+    world.Build(R"({"Canvas": {}, "children": [
+        {"name": "Veil", "RectTransform": {"size": 700, "position": [300, 0]}, "Image": {"color": "#ff000080"}}]})");
+    const glm::ivec2 size = Display::Size();
+    FramePass pass(GetParam());
+    RenderTarget target(size, RenderTarget::Depth::NONE);
+    const float scale = GetParam().largestSceneScale;
+    std::vector<std::uint32_t> window(PixelsIn(size));
+    std::vector<std::uint32_t> narrower(PixelsIn(size - glm::ivec2(1, 0)));
+    std::vector<std::uint8_t> drawn(4 * PixelsIn(size));
+    bool wentToNarrower = true;
+    bool wentToWindow = false;
+    world.Get().Tick([&] {
+        wentToNarrower = pass.Draw(target.Framebuffer(), {}, scale, [&] { return std::span(narrower); });
+        glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
+        wentToWindow = pass.Draw(target.Framebuffer(), {}, scale, [&] { return std::span(window); });
+    });
+    EXPECT_FALSE(wentToNarrower);
+    EXPECT_TRUE(std::ranges::all_of(narrower, [](std::uint32_t pixel) { return pixel == 0; }));
+    EXPECT_EQ(wentToWindow, scale < 1);
+    if (!wentToWindow) {
+        EXPECT_TRUE(std::ranges::all_of(window, [](std::uint32_t pixel) { return pixel == 0; }));
+        return;
+    }
+    int unlike = 0;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint32_t shown = window[PixelsIn({size.x, size.y - 1 - y}) + static_cast<std::size_t>(x)];
+            const std::uint8_t* expected = &drawn[4 * (PixelsIn({size.x, y}) + static_cast<std::size_t>(x))];
+            const auto channel = [&](int shift) { return static_cast<std::uint8_t>(shown >> shift); };
+            unlike += channel(16) != expected[0] || channel(8) != expected[1] || channel(0) != expected[2] ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(unlike, 0);
+    const glm::ivec2 square = camera->WorldToScreenPoint({1, 1, 0});
+    const std::uint32_t shown = window[PixelsIn({size.x, size.y - 1 - square.y}) + static_cast<std::size_t>(square.x)];
+    EXPECT_THAT(Color::From(Vec4((shown >> 16) & 0xff, (shown >> 8) & 0xff, shown & 0xff, 255) / 255.0f),
+                Shows(Color{0.625f, 0.375f, 0.25f})); // the square beneath the veil
 }
 
 TEST_P(Picture, TheSceneShowsThroughWhereTheInterfaceIsClear) {

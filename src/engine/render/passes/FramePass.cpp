@@ -39,7 +39,7 @@ void FramePass::WarmUp() {
     }
 }
 
-void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin, float sceneScale) {
+bool FramePass::Draw(GLuint framebuffer, glm::ivec2 origin, float sceneScale, const WindowPicture& windowPicture) {
     const glm::ivec2 size = Display::Size();
     // Multisampling draws the interface into the scene's own samples, so there the scene keeps the display's size.
     const bool isWhole = sceneScale >= 1 || !IsLayered(true);
@@ -53,7 +53,7 @@ void FramePass::Draw(GLuint framebuffer, glm::ivec2 origin, float sceneScale) {
     PaintUi(m_overlay);
     DrawOverlayLayer(m_overlay, size, true);
     DrawCameras();
-    Present(framebuffer, origin, size, m_overlay, true, m_scene->Size() != size);
+    return Present(framebuffer, origin, size, m_overlay, true, m_scene->Size() != size, windowPicture);
 }
 
 void FramePass::DrawStandIns(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
@@ -116,13 +116,13 @@ void FramePass::DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, boo
     glFlush();
 }
 
-void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
-                        bool enlarges) {
+bool FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
+                        bool enlarges, const WindowPicture& windowPicture) {
     if (m_device.GetQuality().samples > 1) {
         m_shapes.DrawOverlay(overlay, {}, size);
         Flatten().CopyTo(framebuffer, origin);
     } else if (enlarges && IsLayered(smooths)) {
-        Enlarge(framebuffer, origin, size);
+        return Enlarge(framebuffer, origin, size, windowPicture);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         if (IsLayered(smooths)) {
@@ -131,11 +131,12 @@ void FramePass::Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, 
             m_shapes.DrawOverlay(overlay, origin, size);
         }
     }
+    return false;
 }
 
 // Edges are smoothed at the scene's own size, where they are steps of one pixel, and the interface is laid over the
 // enlarged scene at the display's.
-void FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
+bool FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const WindowPicture& windowPicture) {
     const glm::ivec2 sceneSize = m_scene->Size();
     if (!m_smoothed || m_smoothed->Size() != sceneSize) {
         m_smoothed.emplace(sceneSize, RenderTarget::Depth::NONE);
@@ -144,12 +145,10 @@ void FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) 
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     DrawThrough({m_smoothing}, *m_scene, {Vec2(0), sceneSize}, With(Feature::WITHOUT_OVERLAY));
     if (m_isOutOfSight) {
-        return;
+        return false;
     }
-    const auto area = [](glm::ivec2 of) { return static_cast<std::size_t>(of.x) * static_cast<std::size_t>(of.y); };
-    m_sceneRead.Resize(area(sceneSize));
-    m_layerRead.Resize(area(size));
-    m_picture.Resize(area(size));
+    m_sceneRead.Resize(PixelsIn(sceneSize));
+    m_layerRead.Resize(PixelsIn(size));
     // Reading waits for the renderer to finish the scene, as the window's swap would have.
     glReadPixels(0, 0, sceneSize.x, sceneSize.y, GL_RGBA, GL_UNSIGNED_BYTE, m_sceneRead.Data());
     glBindFramebuffer(GL_FRAMEBUFFER, m_overlayLayer->Framebuffer());
@@ -157,12 +156,21 @@ void FramePass::Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) 
         glReadPixels(0, rows.first, size.x, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
                      m_layerRead.Data() + static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(size.x));
     }
+    const SceneEnlarger::Pixels scene{sceneSize, m_sceneRead.Span()};
+    const SceneEnlarger::Pixels layer{size, m_layerRead.Span()};
+    // Straight into the window, where it shows the picture itself, which spares the renderer two copies of it.
+    if (const std::span<std::uint32_t> window = windowPicture ? windowPicture() : std::span<std::uint32_t>();
+        window.size() == PixelsIn(size)) {
+        m_enlarger.Enlarge(scene, layer, m_overlayRows, SceneEnlarger::Order::BGRA, window);
+        return true;
+    }
     if (m_pictureSize != size) {
         PreparePicture(size);
     }
-    m_enlarger.Enlarge({sceneSize, m_sceneRead.Span()}, {size, m_layerRead.Span()}, m_overlayRows, m_pictureOrder,
-                       m_picture.Span());
+    m_picture.Resize(PixelsIn(size));
+    m_enlarger.Enlarge(scene, layer, m_overlayRows, m_pictureOrder, m_picture.Span());
     PutPicture(framebuffer, origin, size);
+    return false;
 }
 
 void FramePass::PreparePicture(glm::ivec2 size) {
@@ -170,9 +178,9 @@ void FramePass::PreparePicture(glm::ivec2 size) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     const bool takesWindowOrder = extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
     m_pictureOrder = takesWindowOrder ? SceneEnlarger::Order::BGRA : SceneEnlarger::Order::RGBA;
-    const GLenum format = takesWindowOrder ? GL_BGRA_EXT : GL_RGBA;
+    m_pictureFormat = takesWindowOrder ? GL_BGRA_EXT : GL_RGBA;
     BindTexture(PICTURE_UNIT, m_pictureTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, takesWindowOrder ? GL_BGRA_EXT : GL_RGBA8, size.x, size.y, 0, format,
+    glTexImage2D(GL_TEXTURE_2D, 0, takesWindowOrder ? GL_BGRA_EXT : GL_RGBA8, size.x, size.y, 0, m_pictureFormat,
                  GL_UNSIGNED_BYTE, nullptr);
     SetFilter(GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, m_pictureFramebuffer);
@@ -184,9 +192,7 @@ void FramePass::PreparePicture(glm::ivec2 size) {
 // window, whose rows it keeps in that order too, that leaves a plain copy of the bytes.
 void FramePass::PutPicture(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) {
     BindTexture(PICTURE_UNIT, m_pictureTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y,
-                    m_pictureOrder == SceneEnlarger::Order::BGRA ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE,
-                    m_picture.Data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, m_pictureFormat, GL_UNSIGNED_BYTE, m_picture.Data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_pictureFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     const glm::ivec2 end = origin + size;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList2D.h"
+#include "engine/render/WindowPicture.h"
 #include "engine/render/passes/CameraPass.h"
 #include "engine/render/passes/SceneEnlarger.h"
 
@@ -20,8 +21,10 @@ public:
     bool IsWarmingUp() const { return m_warmUp != nullptr; }
 
     /// The picture has the display's size, and goes to this place in the framebuffer. The 3D scene is drawn at this
-    /// share of its width and height, and enlarged beneath the interface.
-    void Draw(GLuint framebuffer, glm::ivec2 origin, float sceneScale);
+    /// share of its width and height, and enlarged beneath the interface. A scene enlarged in the processor goes to the
+    /// window's pixels in place of the framebuffer where they are given and have the picture's size, and then this
+    /// returns true.
+    bool Draw(GLuint framebuffer, glm::ivec2 origin, float sceneScale, const WindowPicture& windowPicture = {});
     const FrameStatistics& Statistics() const { return m_device.Statistics(); }
 
 private:
@@ -33,9 +36,10 @@ private:
     void DrawOverlayLayer(const DrawList2D& overlay, glm::ivec2 size, bool smooths);
     /// Smooths the scene into the framebuffer, unless told not to, and lays the interface over it. A scene smaller than
     /// the picture is smoothed at its own size first, and then enlarged under the interface.
-    void Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
-                 bool enlarges);
-    void Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
+    /// Returns whether the picture went to the window's pixels.
+    bool Present(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const DrawList2D& overlay, bool smooths,
+                 bool enlarges, const WindowPicture& windowPicture = {});
+    bool Enlarge(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size, const WindowPicture& windowPicture);
     void PreparePicture(glm::ivec2 size);
     /// Hands the enlarged picture to the driver, which copies it into this place of the framebuffer as it stands.
     void PutPicture(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
@@ -70,6 +74,7 @@ private:
     GlFramebuffer m_pictureFramebuffer;
     glm::ivec2 m_pictureSize{0};
     SceneEnlarger::Order m_pictureOrder = SceneEnlarger::Order::RGBA;
+    GLenum m_pictureFormat = GL_RGBA;
     /// While the stand-ins are drawn, which nobody sees.
     bool m_isOutOfSight = false;
     DrawList2D m_overlay;

@@ -25,10 +25,9 @@ constexpr std::size_t LANES = 8;
 using Lanes = std::uint16_t __attribute__((vector_size(LANES * sizeof(std::uint16_t))));
 using Bytes = std::uint8_t __attribute__((vector_size(LANES)));
 
-/// Exact for every product of two bytes.
-constexpr std::uint32_t DivideBy255(std::uint32_t value) {
-    return (value + 128 + ((value + 128) >> 8)) >> 8;
-}
+/// Enough pieces of rows for each thread that none waits long for the last of the others, and few enough that the two
+/// rows of the scene that each piece widens first, and another piece widens too, cost little.
+constexpr int PIECES_EACH_THREAD = 4;
 
 } // namespace
 
@@ -55,8 +54,8 @@ void SceneEnlarger::Enlarge(Pixels scene, Pixels layer, std::span<const DrawList
     if (size.x <= 0 || size.y <= 0 || scene.size.x <= 0 || scene.size.y <= 0) {
         return;
     }
-    const auto area = [](glm::ivec2 of) { return static_cast<std::size_t>(of.x) * static_cast<std::size_t>(of.y); };
-    if (scene.pixels.size() < area(scene.size) || layer.pixels.size() < area(size) || picture.size() < area(size)) {
+    if (scene.pixels.size() < PixelsIn(scene.size) || layer.pixels.size() < PixelsIn(size) ||
+        picture.size() < PixelsIn(size)) {
         throw std::invalid_argument("the pixels are fewer than their sizes need");
     }
     if (scene.size != m_tapsFrom || size != m_tapsTo) {
@@ -71,13 +70,59 @@ void SceneEnlarger::Enlarge(Pixels scene, Pixels layer, std::span<const DrawList
             m_isLayered[static_cast<std::size_t>(row)] = true;
         }
     }
-    m_threads.ForEachBand(size.y, [&](int first, int end) { EnlargeRows(first, end, scene, layer, order, picture); });
+    // The interface covers some rows far more than others, and a thread may start late, so the rows go out in small
+    // pieces to whichever thread is free.
+    const int rowsEachPiece = (size.y - 1) / (m_threads.Bands() * PIECES_EACH_THREAD) + 1;
+    m_threads.ForEachPiece(size.y, rowsEachPiece,
+                           [&](int first, int end) { EnlargeRows(first, end, scene, layer, order, picture); });
 }
 
 // Each row of the scene is widened to the picture's width, each pixel as four channels of 16 bits in the picture's
 // order, and each row of the picture is then a blend of two widened rows, which the compiler does many channels at a
 // time. Going down the picture, the rows of the scene only go down too, so a band keeps the last two that it widened:
 // each is widened once, and they stay in the nearest cache.
+// Two pixels at a time, each channel in 16 bits: the picture's own is kept by what the interface leaves uncovered,
+// rounded so that each product of two bytes comes out as it would exactly, and the interface's added to it. Its alpha
+// stays the picture's, and a pixel that the interface does not cover at all is left as it is, whatever the layer's
+// colours there.
+void SceneEnlarger::LayOver(const std::uint32_t* over, int width, Order order, std::uint8_t* into) {
+    constexpr Lanes COLOURS{0xffff, 0xffff, 0xffff, 0, 0xffff, 0xffff, 0xffff, 0};
+    const auto blend = [&](const Bytes& interface, const Bytes& beneath) {
+        Lanes own = __builtin_convertvector(interface, Lanes);
+        if (order == Order::BGRA) {
+            own = __builtin_shufflevector(own, own, 2, 1, 0, 3, 6, 5, 4, 7);
+        }
+        const Lanes coverage = __builtin_shufflevector(own, own, 3, 3, 3, 3, 7, 7, 7, 7);
+        own &= COLOURS & reinterpret_cast<Lanes>(coverage != 0);
+        const Lanes kept = __builtin_convertvector(beneath, Lanes) * (255 - (coverage & COLOURS)) + 128;
+        const Lanes sum = own + ((kept + (kept >> 8)) >> 8);
+        return __builtin_convertvector(sum | (reinterpret_cast<Lanes>(sum > 255) & 255), Bytes);
+    };
+    int x = 0;
+    for (; x + 2 <= width; x += 2) {
+        std::uint64_t two = 0;
+        std::memcpy(&two, over + x, sizeof(two));
+        if (two == 0) {
+            continue;
+        }
+        Bytes interface;
+        Bytes beneath;
+        std::memcpy(&interface, &two, sizeof(Bytes));
+        std::memcpy(&beneath, into + static_cast<std::ptrdiff_t>(x) * 4, sizeof(Bytes));
+        const Bytes mixed = blend(interface, beneath);
+        std::memcpy(into + static_cast<std::ptrdiff_t>(x) * 4, &mixed, sizeof(Bytes));
+    }
+    if (x < width && over[x] != 0) {
+        // The last pixel of an odd row, beside a clear one.
+        Bytes interface{};
+        Bytes beneath{};
+        std::memcpy(&interface, over + x, 4);
+        std::memcpy(&beneath, into + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        const Bytes mixed = blend(interface, beneath);
+        std::memcpy(into + static_cast<std::ptrdiff_t>(x) * 4, &mixed, 4);
+    }
+}
+
 void SceneEnlarger::EnlargeRows(int first, int end, Pixels scene, Pixels layer, Order order,
                                 std::span<std::uint32_t> picture) {
     const int width = layer.size.x;
@@ -146,20 +191,7 @@ void SceneEnlarger::EnlargeRows(int first, int end, Pixels scene, Pixels layer, 
         if (!m_isLayered[static_cast<std::size_t>(fromBottom)]) {
             continue;
         }
-        const std::uint32_t* over = &layer.pixels[static_cast<std::size_t>(fromBottom) * width];
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t interface = over[x];
-            const std::uint32_t coverage = interface >> 24;
-            if (coverage == 0) {
-                continue;
-            }
-            std::uint8_t* pixel = into + static_cast<std::ptrdiff_t>(x) * 4;
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-                const std::uint32_t own = (interface >> shifts[channel]) & 0xff;
-                const std::uint32_t beneath = DivideBy255(pixel[channel] * (255 - coverage));
-                pixel[channel] = static_cast<std::uint8_t>(std::min<std::uint32_t>(own + beneath, 255));
-            }
-        }
+        LayOver(&layer.pixels[static_cast<std::size_t>(fromBottom) * width], width, order, into);
     }
 }
 

@@ -11,6 +11,11 @@
 
 namespace pw {
 
+/// How many pixels a picture of this size has.
+inline std::size_t PixelsIn(glm::ivec2 size) {
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
 /// Pixels that are written before they are read. None is set when they are made, so a page of them that nothing
 /// writes takes no memory, as in the rows of the interface's layer that it leaves out.
 class PixelBuffer {
@@ -61,6 +66,7 @@ private:
         std::uint32_t share = 0;
     };
     static std::vector<Tap> Taps(int from, int to);
+    static void LayOver(const std::uint32_t* over, int width, Order order, std::uint8_t* into);
     void EnlargeRows(int first, int end, Pixels scene, Pixels layer, Order order, std::span<std::uint32_t> picture);
 
     WorkerThreads m_threads;
