@@ -1,8 +1,9 @@
 """Times the game's frames in a real window beside those of another 3D game, the two taking turns on one display.
 
-A frame's work is the time from one buffer swap to the next, less what the main thread slept in between: a game that
-waits for the next sixtieth of a second is not charged for the wait. The frame-times library, loaded into either game,
-writes down each swap and each sleep of its main thread.
+A frame's work is the time from one picture shown to the next, less what the main thread slept in between: a game
+that waits for the next sixtieth of a second is not charged for the wait. The frame-times library, loaded into either
+game, writes down each picture shown (a swap, or a picture in memory shared with the X server) and each sleep of its
+main thread.
 """
 
 import os
