@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 // Last: the X headers define words such as None and Status as macros.
@@ -23,19 +22,6 @@ extern char** environ;
 
 namespace pw {
 namespace {
-
-bool IsOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    for (std::size_t start = 0; start <= folders.size();) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        if (std::filesystem::exists(std::filesystem::path(folders.substr(start, end - start)) / program)) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
 
 /// A virtual X display of its own, for as long as this lives, which the tests' SDL opens its windows on.
 class VirtualDisplay {
@@ -85,11 +71,8 @@ std::uint32_t PixelOf(int x, int y, int turn) {
 // Each picture shown is in the window as it was filled, the two buffers take turns, and a new size gets pixels of its
 // own.
 TEST(SharedPicture, ShowsWhatWasFilledInTheWindowTakingTurnsAtAnySize) {
-    if (!IsOnPath("Xvfb")) {
-        GTEST_SKIP() << "Xvfb is not installed";
-    }
     VirtualDisplay display;
-    ASSERT_TRUE(display.IsOpen());
+    ASSERT_TRUE(display.IsOpen()) << "Xvfb did not start; it comes with the build's packages (packages.txt)";
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 90, 160, SDL_WINDOW_SHOWN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
